@@ -1,0 +1,184 @@
+#include "system/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "system/Exceptions.h"
+
+namespace sys {
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<Ref<ILogSink>> sinks;
+    bool stderrEnabled = true;
+    LogLevel stderrMinimum = LogLevel::Info;
+    StderrLogSink stderrSink;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+} // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Info:
+        return "Info";
+    case LogLevel::Warning:
+        return "Warning";
+    case LogLevel::Error:
+        return "Error";
+    case LogLevel::Exception:
+        return "Exception";
+    }
+    return "Info";
+}
+
+void Log::Write(LogLevel level, std::string_view message, const Object* context) {
+    LogEntry entry{level, std::string(message), context ? context->ToString() : std::string()};
+    std::vector<Ref<ILogSink>> sinks;
+    bool toStderr = false;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        sinks = state.sinks;
+        toStderr = state.stderrEnabled && level >= state.stderrMinimum;
+    }
+    if (toStderr) {
+        State().stderrSink.Write(entry);
+    }
+    for (auto& sink : sinks) {
+        sink->Write(entry);
+    }
+}
+
+void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
+void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
+void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+
+std::string Log::Describe(const std::exception& error) {
+    return std::string(KindNameOf(error)) + ": " + error.what();
+}
+
+void Log::Exception(const std::exception& error, const Object* context) {
+    Write(LogLevel::Exception, Describe(error), context);
+}
+
+void Log::CurrentException(const Object* context) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Exception(e, context);
+    } catch (...) {
+        Write(LogLevel::Exception, "Exception: unknown error", context);
+    }
+}
+
+void Log::AddSink(Ref<ILogSink> sink) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sinks.push_back(std::move(sink));
+}
+
+void Log::RemoveSink(const Ref<ILogSink>& sink) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sinks.erase(std::remove(state.sinks.begin(), state.sinks.end(), sink), state.sinks.end());
+}
+
+void Log::SetStderrEnabled(bool enabled) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.stderrEnabled = enabled;
+}
+
+void Log::SetStderrMinimumLevel(LogLevel level) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.stderrMinimum = level;
+}
+
+void StderrLogSink::Write(const LogEntry& entry) {
+    if (entry.context.empty()) {
+        std::fprintf(stderr, "[%s] %s\n", LogLevelName(entry.level), entry.message.c_str());
+    } else {
+        std::fprintf(stderr, "[%s] %s (%s)\n", LogLevelName(entry.level), entry.message.c_str(),
+                     entry.context.c_str());
+    }
+}
+
+FileLogSink::FileLogSink(std::string path) : path_(std::move(path)) {
+    file_ = std::fopen(path_.c_str(), "a");
+    if (!file_) {
+        throw IOException("Could not open log file '" + path_ + "'.");
+    }
+}
+
+FileLogSink::~FileLogSink() {
+    if (file_) {
+        std::fclose(file_);
+    }
+}
+
+void FileLogSink::Write(const LogEntry& entry) {
+    if (entry.context.empty()) {
+        std::fprintf(file_, "[%s] %s\n", LogLevelName(entry.level), entry.message.c_str());
+    } else {
+        std::fprintf(file_, "[%s] %s (%s)\n", LogLevelName(entry.level), entry.message.c_str(),
+                     entry.context.c_str());
+    }
+    std::fflush(file_);
+}
+
+void CaptureLogSink::Write(const LogEntry& entry) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back(entry);
+}
+
+std::vector<LogEntry> CaptureLogSink::Entries() const {
+    std::lock_guard lock(mutex_);
+    return entries_;
+}
+
+std::vector<std::string> CaptureLogSink::Messages(LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& e : entries_) {
+        if (e.level == level) {
+            out.push_back(e.message);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> CaptureLogSink::Messages() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> out;
+    for (const auto& e : entries_) {
+        out.push_back(e.message);
+    }
+    return out;
+}
+
+bool CaptureLogSink::Contains(LogLevel level, std::string_view message) const {
+    std::lock_guard lock(mutex_);
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.level == level && e.message == message; });
+}
+
+std::size_t CaptureLogSink::Count(LogLevel level) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.level == level; }));
+}
+
+void CaptureLogSink::Clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+} // namespace sys

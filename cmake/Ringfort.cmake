@@ -1,9 +1,15 @@
 # rf_library(<target> [DEPS <targets>...])
 #   A library from every .cpp below the calling folder. Headers are included relative to the
 #   layer root (platform/, common/, common_candidate/, project/), e.g. "system/Object.h".
+#   Subfolders that have a CMakeLists.txt of their own are other modules and are left out.
 function(rf_library target)
     cmake_parse_arguments(A "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    file(GLOB_RECURSE nested CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+    foreach(n ${nested})
+        get_filename_component(ndir "${n}" DIRECTORY)
+        list(FILTER srcs EXCLUDE REGEX "^${ndir}/")
+    endforeach()
     if(srcs)
         add_library(${target} STATIC ${srcs})
         set(scope PUBLIC)

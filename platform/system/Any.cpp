@@ -1,7 +1,6 @@
 #include "system/Any.h"
 
-#include <charconv>
-#include <limits>
+#include "system/NumberFormatting.h"
 
 namespace sys {
 
@@ -36,41 +35,12 @@ std::string Any::ToString() const {
     return box_ ? box_->text() : std::string();
 }
 
-namespace {
-template <class F>
-std::string ShortestText(F value) {
-    if (value != value) {
-        return "NaN";
-    }
-    if (value == std::numeric_limits<F>::infinity()) {
-        return "Infinity";
-    }
-    if (value == -std::numeric_limits<F>::infinity()) {
-        return "-Infinity";
-    }
-    char buffer[64];
-    auto res = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, res.ptr);
-    // The original runtime writes exponents as E+XX / E-XX.
-    auto e = text.find('e');
-    if (e != std::string::npos) {
-        std::string mantissa = text.substr(0, e);
-        std::string exponent = text.substr(e + 1);
-        char sign = '+';
-        if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
-            sign = exponent[0];
-            exponent.erase(0, 1);
-        }
-        while (exponent.size() < 2) {
-            exponent.insert(0, "0");
-        }
-        text = mantissa + "E" + sign + exponent;
-    }
-    return text;
+// The same text as sys::ToString(value) in the invariant culture, so boxed and formatted numbers agree.
+std::string InvariantText(float value) {
+    return ToString(value, {}, CultureInfo::InvariantCulture());
 }
-} // namespace
-
-std::string InvariantText(float value) { return ShortestText(value); }
-std::string InvariantText(double value) { return ShortestText(value); }
+std::string InvariantText(double value) {
+    return ToString(value, {}, CultureInfo::InvariantCulture());
+}
 
 } // namespace sys

@@ -57,15 +57,14 @@ const TypeInfo* RegisterTypeInfo(const std::type_info& info, const TypeTraitsDes
 void RegisterBases(Type derived, std::initializer_list<Type> bases);
 void RegisterName(Type type, const char* name);
 
-template <class T>
-Type UnderlyingOf();
+template <class T> Type UnderlyingOf();
 } // namespace detail
 
-template <class T>
-Type TypeOf() {
+template <class T> Type TypeOf() {
     using U = std::remove_cv_t<std::remove_reference_t<T>>;
     static const TypeInfo* info = detail::RegisterTypeInfo(
-        typeid(U), detail::TypeTraitsDesc{!std::is_polymorphic_v<U>, std::is_enum_v<U>, &detail::UnderlyingOf<U>});
+        typeid(U),
+        detail::TypeTraitsDesc{!std::is_polymorphic_v<U>, std::is_enum_v<U>, &detail::UnderlyingOf<U>});
     return Type(info);
 }
 
@@ -73,8 +72,7 @@ Type TypeOf() {
 Type TypeOfInstance(const Object& object);
 
 namespace detail {
-template <class T>
-Type UnderlyingOf() {
+template <class T> Type UnderlyingOf() {
     if constexpr (std::is_enum_v<T>) {
         return TypeOf<std::underlying_type_t<T>>();
     } else {
@@ -82,8 +80,7 @@ Type UnderlyingOf() {
     }
 }
 
-template <class T, class... Bases>
-bool RegisterBasesOf() {
+template <class T, class... Bases> bool RegisterBasesOf() {
     RegisterBases(TypeOf<T>(), {TypeOf<Bases>()...});
     return true;
 }
@@ -91,8 +88,7 @@ bool RegisterBasesOf() {
 
 } // namespace sys
 
-template <>
-struct std::hash<sys::Type> {
+template <> struct std::hash<sys::Type> {
     std::size_t operator()(const sys::Type& t) const noexcept { return t.Hash(); }
 };
 
@@ -101,11 +97,13 @@ struct std::hash<sys::Type> {
 
 // Registers the bases of a type so that IsAssignableFrom can be asked without an instance.
 // Use once, at namespace scope, in the type's header: SYS_TYPE_BASES(ShopController, IShopController)
-#define SYS_TYPE_BASES(T, ...)                                                                      \
-    [[maybe_unused]] inline const bool SYS_CONCAT(sysTypeBases_, __COUNTER__) =                    \
+// The flag has internal linkage: __COUNTER__ restarts in every file, so an inline (shared) flag of
+// one file would stand for another file's registration, and only one of them would run.
+#define SYS_TYPE_BASES(T, ...)                                                                               \
+    [[maybe_unused]] static const bool SYS_CONCAT(sysTypeBases_, __COUNTER__) =                              \
         ::sys::detail::RegisterBasesOf<T, __VA_ARGS__>();
 
 // Overrides the printed name of a type (templates, or a name that differs from the C++ one).
-#define SYS_TYPE_NAME(T, NAME)                                                                      \
-    [[maybe_unused]] inline const bool SYS_CONCAT(sysTypeName_, __COUNTER__) =                     \
+#define SYS_TYPE_NAME(T, NAME)                                                                               \
+    [[maybe_unused]] static const bool SYS_CONCAT(sysTypeName_, __COUNTER__) =                               \
         (::sys::detail::RegisterName(::sys::TypeOf<T>(), NAME), true);

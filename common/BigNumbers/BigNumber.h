@@ -1,0 +1,98 @@
+// Amounts that outgrow a float: a single-precision coefficient times 1000 to an integer power,
+// kept in one normal form by the normalising constructor.
+#pragma once
+
+#include "system/Any.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Kavo::BigNumbers {
+
+struct BigNumber {
+    BigNumber() = default;
+    // Normalising: the coefficient is brought into [1, 1000) where the exponent allows it.
+    BigNumber(float coefficient, std::int32_t exponent);
+    BigNumber(float value) : BigNumber(value, 0) {}
+    // Through float first, as the original converts: exact up to 2^24.
+    BigNumber(std::int32_t value) : BigNumber(static_cast<float>(value), 0) {}
+
+    float Coefficient() const { return coefficient_; }
+    std::int32_t Exponent() const { return exponent_; }
+
+    static BigNumber Zero() { return BigNumber(0.0f, 0); }
+    // Invariant culture; accepts the spreadsheet "E+" form (1.5E+3 is 1500). Throws
+    // FormatException or OverflowException.
+    static BigNumber Parse(std::string_view input);
+
+    float ToFloat() const;
+    std::int32_t FloorToInt() const;
+    std::int32_t CeilToInt() const;
+    // Nearest whole number, ties to even.
+    std::int32_t RoundToInt() const;
+
+    bool Equals(const BigNumber& other) const;
+    bool Equals(const sys::Any& other) const;
+    std::size_t GetHashCode() const;
+    int CompareTo(const BigNumber& other) const;
+
+    static BigNumber Max(const BigNumber& a, const BigNumber& b);
+    static BigNumber Min(const BigNumber& a, const BigNumber& b);
+    static BigNumber Max(std::span<const BigNumber> numbers);
+    static BigNumber Min(std::span<const BigNumber> numbers);
+    static BigNumber Abs(const BigNumber& x);
+    static BigNumber Lerp(float a, float b, float t);
+    static BigNumber Lerp(const BigNumber& a, const BigNumber& b, float t);
+
+    BigNumber Pow(int n) const;
+    BigNumber Pow(float p) const;
+
+    // Short display in the current culture: 1.5k, 12.3m, 2A.
+    std::string ToString() const { return ToString(false); }
+    std::string ToString(bool hideDecimals) const;
+    std::string ToStringAlwaysShowDecimals() const;
+    std::string ToInventoryItemString() const;
+
+    BigNumber& operator++();
+    BigNumber operator++(int);
+    BigNumber& operator--();
+    BigNumber operator--(int);
+    BigNumber& operator+=(const BigNumber& other);
+    BigNumber& operator-=(const BigNumber& other);
+    BigNumber& operator*=(const BigNumber& other);
+    BigNumber& operator/=(const BigNumber& other);
+
+    friend BigNumber operator+(const BigNumber& a, const BigNumber& b);
+    friend BigNumber operator-(const BigNumber& a, const BigNumber& b);
+    friend BigNumber operator*(const BigNumber& a, const BigNumber& b);
+    // Throws DivideByZeroException when b is (0, 0).
+    friend BigNumber operator/(const BigNumber& a, const BigNumber& b);
+    friend BigNumber operator%(const BigNumber& a, const BigNumber& b);
+
+    friend bool operator==(const BigNumber& a, const BigNumber& b) { return a.Equals(b); }
+    friend bool operator!=(const BigNumber& a, const BigNumber& b) { return !a.Equals(b); }
+    friend bool operator<(const BigNumber& a, const BigNumber& b);
+    friend bool operator>(const BigNumber& a, const BigNumber& b);
+    friend bool operator<=(const BigNumber& a, const BigNumber& b) { return a < b || a == b; }
+    friend bool operator>=(const BigNumber& a, const BigNumber& b) { return a > b || a == b; }
+
+    // The suffixes by exponent 0 to 11, and the letters of the suffixes from 12 on.
+    static const std::string_view NaturalExponentStrings[12];
+    static constexpr std::string_view BaseChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+    // The suffix of an exponent ("" for 0 and below, "k" to "dc", then "A", "B", ..., "BA").
+    static std::string ExponentSuffix(std::int32_t exponent);
+
+private:
+    float coefficient_ = 0.0f;
+    std::int32_t exponent_ = 0;
+};
+
+} // namespace Kavo::BigNumbers
+
+template <> struct std::hash<Kavo::BigNumbers::BigNumber> {
+    std::size_t operator()(const Kavo::BigNumbers::BigNumber& n) const noexcept { return n.GetHashCode(); }
+};

@@ -4,6 +4,8 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "system/Object.h"
@@ -93,5 +95,30 @@ sys::Ref<IDisposable> IObservable<T>::Subscribe(std::function<void(const T&)> on
     return SubscribeObserver(
         sys::MakeRef<AnonymousObserver<T>>(std::move(onNext), std::move(onError), std::move(onCompleted)));
 }
+
+// The name the rest of the code uses for a stream handed out by its owner.
+template <class T>
+using Observable = IObservable<T>;
+
+namespace detail {
+template <class T>
+T ObservableElementOf(const IObservable<T>*);
+template <class S>
+struct RefTarget {};
+template <class X>
+struct RefTarget<std::shared_ptr<X>> {
+    using type = X;
+};
+} // namespace detail
+
+// The element type of a Ref to anything observable: ElementOf<Ref<ReactiveProperty<int>>> is int.
+template <class S>
+using ElementOf = decltype(detail::ObservableElementOf(
+    static_cast<typename detail::RefTarget<std::remove_cvref_t<S>>::type*>(nullptr)));
+
+// A Ref to an IObservable<T> or to anything deriving from one, so that operators take a
+// Ref<ReactiveProperty<T>> or a Ref<Subject<T>> as they are.
+template <class S>
+concept ObservableRef = requires { typename ElementOf<S>; };
 
 } // namespace rx

@@ -1,0 +1,205 @@
+#include "BigNumbers/MemoryPackableBigNumber.h"
+#include "Saving/JsonUtilityPathSerializer.h"
+#include "Saving/MemoryPackSerializer.h"
+#include "Saving/SaveDataController.h"
+#include "Saving/ThrottledSerializerToPath.h"
+#include "serialization/Serializer.h"
+#include "support/TestSupport.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+
+using namespace Kavo::Saving;
+using Kavo::BigNumbers::MemoryPackableBigNumber;
+
+namespace {
+
+struct Progress {
+    std::int32_t Level = 0;
+    std::optional<std::string> Name;
+    std::vector<MemoryPackableBigNumber> Amounts;
+    sys::OrderedMap<std::string, std::int32_t> Counts;
+    template <class V> void Describe(V& v) {
+        v("Level", Level);
+        v("Name", Name);
+        v("Amounts", Amounts);
+        v("Counts", Counts);
+    }
+};
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Fails after writing part of the data, as a full disk would.
+class FailingStore : public FileStore {
+protected:
+    long WriteChunk(int fd, const std::uint8_t* data, std::size_t size) override {
+        if (size > 2) {
+            FileStore::WriteChunk(fd, data, 2);
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileStore::WriteChunk(fd, data, size);
+    }
+};
+
+Progress Sample() {
+    Progress p;
+    p.Level = 12;
+    p.Name = "Ana";
+    p.Amounts = {MemoryPackableBigNumber(1.5f, 1)};
+    p.Counts.insert("shop.offer", 2);
+    return p;
+}
+
+TEST(PathSerializerTest, BinaryRoundTripAndUntypedGivesTheSameBytes) {
+    testsupport::TempDir dir;
+    MemoryPackSerializer serializer;
+    Progress p = Sample();
+    serializer.SerializeTo(p, dir.File("typed.save"));
+    serializer.SerializeTo(sys::Any(p), dir.File("untyped.save"));
+    EXPECT_EQ(ReadText(dir.File("typed.save")), ReadText(dir.File("untyped.save")));
+    EXPECT_EQ(ReadText(dir.File("typed.save")),
+              std::string(reinterpret_cast<const char*>(serialization::Serialize(p).data()),
+                          serialization::Serialize(p).size()));
+    Progress back = serializer.DeserializeFrom<Progress>(dir.File("typed.save"));
+    EXPECT_EQ(back.Level, 12);
+    EXPECT_EQ(back.Name, std::optional<std::string>("Ana"));
+    EXPECT_EQ(back.Amounts, p.Amounts);
+    EXPECT_EQ(back.Counts.at("shop.offer"), 2);
+    EXPECT_THROW(serializer.DeserializeFrom<Progress>(dir.File("missing.save")), sys::FileNotFoundException);
+    std::ofstream(dir.File("junk.save")) << "\x05\x7F";
+    EXPECT_THROW(serializer.DeserializeFrom<Progress>(dir.File("junk.save")), sys::SerializationException);
+}
+
+TEST(PathSerializerTest, JsonRoundTrip) {
+    testsupport::TempDir dir;
+    JsonUtilityPathSerializer serializer;
+    serializer.SerializeTo(Sample(), dir.File("p.json"));
+    EXPECT_EQ(
+        ReadText(dir.File("p.json")),
+        R"({"Level":12,"Name":"Ana","Amounts":[{"Coefficient":1.5,"Exponent":1}],"Counts":{"shop.offer":2}})");
+    Progress back = serializer.DeserializeFrom<Progress>(dir.File("p.json"));
+    EXPECT_EQ(back.Amounts, Sample().Amounts);
+    EXPECT_EQ(back.Counts.at("shop.offer"), 2);
+    std::ofstream(dir.File("bad.json")) << "{nope";
+    EXPECT_THROW(serializer.DeserializeFrom<Progress>(dir.File("bad.json")), sys::SerializationException);
+}
+
+// Writing in place would leave a truncated file behind; the old save must survive.
+TEST(PathSerializerTest, AFailedWriteLeavesTheOldFile) {
+    testsupport::TempDir dir;
+    std::string path = dir.File("data.save");
+    MemoryPackSerializer good;
+    good.SerializeTo(Sample(), path);
+    std::string before = ReadText(path);
+
+    MemoryPackSerializer failing(sys::MakeRef<FailingStore>());
+    Progress other = Sample();
+    other.Level = 99;
+    EXPECT_THROW(failing.SerializeTo(other, path), sys::IOException);
+    EXPECT_EQ(ReadText(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "temporary file left";
+}
+
+// Records what it was asked to write; fails for one path.
+class RecordingSerializer : public ISerializerToPath {
+public:
+    void SerializeObjectTo(const SerializableRef& obj, const std::string& path) override {
+        writes.push_back(path + "=" + std::to_string(static_cast<const Progress*>(obj.Address())->Level));
+        if (path == failPath) {
+            throw sys::IOException("disk full");
+        }
+    }
+    std::vector<std::string> writes;
+    std::string failPath;
+};
+
+TEST(ThrottledSerializerTest, WritesEachObjectOnceToItsLastPathAtTheEndOfTheFrame) {
+    auto inner = sys::MakeRef<RecordingSerializer>();
+    int requests = 0;
+    ThrottledSerializerToPath throttled(inner, [&] { ++requests; });
+    Progress a, b;
+    a.Level = 1;
+    b.Level = 2;
+    throttled.SerializeTo(a, "A");
+    throttled.SerializeTo(a, "B");
+    throttled.SerializeTo(b, "X");
+    a.Level = 3; // written as it is at the end of the frame
+    throttled.SerializeTo(a, "C");
+    EXPECT_TRUE(inner->writes.empty());
+    EXPECT_EQ(requests, 1);
+    throttled.Flush();
+    EXPECT_EQ(inner->writes, (std::vector<std::string>{"C=3", "X=2"}));
+    EXPECT_FALSE(throttled.IsScheduledForEndOfFrame());
+    throttled.Flush();
+    EXPECT_EQ(inner->writes.size(), 2u);
+    throttled.SerializeTo(b, "Y");
+    EXPECT_EQ(requests, 2);
+}
+
+TEST(ThrottledSerializerTest, OneFailingWriteDoesNotDropTheOthers) {
+    testsupport::LogCapture log;
+    auto inner = sys::MakeRef<RecordingSerializer>();
+    inner->failPath = "first";
+    ThrottledSerializerToPath throttled(inner);
+    Progress a, b, c;
+    throttled.SerializeTo(a, "first");
+    throttled.SerializeTo(b, "second");
+    throttled.SerializeTo(c, "third");
+    throttled.Flush();
+    EXPECT_EQ(inner->writes, (std::vector<std::string>{"first=0", "second=0", "third=0"}));
+    EXPECT_EQ(log->Count(sys::LogLevel::Exception), 1u);
+    EXPECT_EQ(throttled.PendingCount(), 0u);
+    // The next request schedules a new pass.
+    throttled.SerializeTo(a, "again");
+    EXPECT_TRUE(throttled.IsScheduledForEndOfFrame());
+}
+
+struct EnergySaveData {
+    std::int32_t Amount = 0;
+};
+
+class EnergySaveDataController : public SaveDataController<EnergySaveData> {
+public:
+    using SaveDataController::SaveDataController;
+    void Initialize() { SetIsInitialized(true); }
+    void Deinitialize() { SetIsInitialized(false); }
+    void SetAmount(int amount) {
+        OnSaveDataChanged(amount, [this](int v) { SaveData()->Amount = v; });
+    }
+};
+
+TEST(SaveDataControllerTest, SignalsChangesOnlyOnceInitialised) {
+    auto record = std::make_shared<EnergySaveData>();
+    EnergySaveDataController controller(record);
+    int signals = 0;
+    auto subscription =
+        controller.OnSaveDataChangedAsObservable()->Subscribe([&](const rx::Unit&) { ++signals; });
+    controller.SetAmount(5);
+    EXPECT_EQ(record->Amount, 5);
+    EXPECT_EQ(signals, 0);
+    EXPECT_FALSE(controller.IsInitialized());
+    controller.Initialize();
+    EXPECT_EQ(signals, 1);
+    controller.Initialize();
+    EXPECT_EQ(signals, 2);
+    controller.SetAmount(6);
+    EXPECT_EQ(signals, 3);
+    controller.Deinitialize();
+    controller.SetAmount(7);
+    EXPECT_EQ(signals, 3);
+    EXPECT_EQ(record->Amount, 7);
+    EXPECT_EQ(controller.SaveData(), record);
+    subscription->Dispose();
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+// The engine's calls into components, in the original engine's order. Internal to the engine.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+class Lifecycle {
+public:
+    // Brings one component in line with its object's state: Awake on the first activity, then
+    // OnEnable / OnDisable as "enabled and active in hierarchy" changes; routines stop when the
+    // object goes inactive.
+    static void ReconcileComponent(Component& component);
+    static void ReconcileObject(GameObject& object);
+    // The object, then its children depth first (inactive subtrees are skipped: nothing changes
+    // there).
+    static void ReconcileTree(GameObject& object);
+
+    static void CallStart(Behaviour& b);
+    static void CallUpdate(Behaviour& b);
+    static void CallLateUpdate(Behaviour& b);
+    static void CallApplicationQuit(Behaviour& b);
+    static bool IsUpdatable(const Behaviour& b) { return b.started_ && b.onEnableCalled_ && b.IsAlive(); }
+    static bool StartPending(const Behaviour& b) { return !b.started_; }
+    static bool& StartQueued(Behaviour& b) { return b.startQueued_; }
+
+    // Tears an object and its children down now: OnDisable, routines stopped, OnDestroy (for those
+    // that woke), then detached and marked destroyed.
+    static void DestroyObjectNow(GameObject& object);
+    static void DestroyComponentNow(Component& component);
+
+private:
+    static void TearDown(GameObject& object);
+    static void TearDownComponent(Component& component);
+};
+
+} // namespace engine

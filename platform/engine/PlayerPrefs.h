@@ -1,0 +1,63 @@
+// Stored key-value settings: ints, floats and strings kept in one JSON file of the persistent data
+// folder. Changes are written at the end of the frame in which they were made, on Save and on
+// quit, always atomically.
+#pragma once
+
+#include "engine/FileOps.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class PlayerPrefsStore {
+public:
+    // Reads `path` if it exists. A file that cannot be parsed is moved aside (".corrupt") with an
+    // error in the log, and the store starts empty.
+    explicit PlayerPrefsStore(std::string path, FileOps& ops = PosixFileOps::Shared());
+
+    bool HasKey(const std::string& key) const;
+    // A key of another kind reads as the default.
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, std::int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes now if anything changed. A failed write is logged and kept dirty for the next try;
+    // it never throws.
+    void Save();
+    bool IsDirty() const { return dirty_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    using Value = std::variant<std::int32_t, float, std::string>;
+    void Set(const std::string& key, Value value);
+
+    std::string path_;
+    FileOps& ops_;
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;
+};
+
+// The engine's static front over the current engine's store.
+class PlayerPrefs {
+public:
+    static bool HasKey(const std::string& key);
+    static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, std::int32_t value);
+    static void SetFloat(const std::string& key, float value);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();
+};
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/Behaviour.h"
+#include "platform/engine/core/EngineTestSupport.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+using enginetest::Recorder;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+class LifecycleTest : public EngineTest {};
+
+// Deactivates its own object from OnEnable.
+class DisablesItself : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void OnEnable() override {
+        Recorder::OnEnable();
+        GetGameObject()->SetActive(false);
+    }
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, FullLifeRunsInTheOriginalOrder) {
+    auto go = GameObject::Create("A");
+    go->AddComponent<Recorder>(&calls);
+    EXPECT_EQ(calls, (Calls{"A.Awake", "A.OnEnable"}));
+    Step();
+    Step();
+    EXPECT_EQ(calls, (Calls{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate", "A.Update",
+                            "A.LateUpdate"}));
+    calls.clear();
+    go->SetActive(false);
+    Step();
+    go->SetActive(true);
+    Step();
+    Destroy(go);
+    EXPECT_EQ(calls, (Calls{"A.OnDisable", "A.OnEnable", "A.Update", "A.LateUpdate"}));
+    EXPECT_TRUE(Alive(go)); // destruction waits for the end of the frame
+    Step();
+    EXPECT_FALSE(Alive(go));
+    EXPECT_EQ(calls, (Calls{"A.OnDisable", "A.OnEnable", "A.Update", "A.LateUpdate", "A.Update",
+                            "A.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, NothingRunsInsideAnInactiveParent) {
+    auto parent = GameObject::Create("P");
+    parent->SetActive(false);
+    auto child = GameObject::Create("C", parent->GetTransform());
+    auto recorder = child->AddComponent<Recorder>(&calls);
+    recorder->SetEnabled(false);
+    recorder->SetEnabled(true);
+    child->SetActive(false);
+    child->SetActive(true);
+    Step();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+
+    parent->SetActive(true);
+    Step();
+    EXPECT_EQ(calls, (Calls{"C.Awake", "C.OnEnable", "C.Start", "C.Update", "C.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentAwakesButDoesNotEnableOrStart) {
+    auto go = GameObject::Create("A");
+    go->SetActive(false);
+    auto recorder = go->AddComponent<Recorder>(&calls);
+    recorder->SetEnabled(false);
+    go->SetActive(true);
+    Step();
+    EXPECT_EQ(calls, (Calls{"A.Awake"}));
+    recorder->SetEnabled(true);
+    Step();
+    EXPECT_EQ(calls, (Calls{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisablingFromWithinOnEnableWorks) {
+    auto go = GameObject::Create("A");
+    go->SetActive(false);
+    go->AddComponent<DisablesItself>(&calls);
+    go->SetActive(true);
+    Step();
+    EXPECT_EQ(calls, (Calls{"A.Awake", "A.OnEnable", "A.OnDisable"}));
+    EXPECT_FALSE(go->ActiveSelf());
+}
+
+TEST_F(LifecycleTest, DestroyTakesChildrenAndSkipsOnDestroyOfNeverActiveObjects) {
+    auto root = GameObject::Create("R");
+    root->AddComponent<Recorder>(&calls);
+    auto child = GameObject::Create("C", root->GetTransform());
+    child->AddComponent<Recorder>(&calls);
+    auto sleeper = GameObject::Create("S", root->GetTransform());
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>(&calls);
+    calls.clear();
+    DestroyImmediate(root);
+    EXPECT_EQ(calls, (Calls{"R.OnDisable", "R.OnDestroy", "C.OnDisable", "C.OnDestroy"}));
+    EXPECT_FALSE(Alive(child));
+    EXPECT_FALSE(Alive(sleeper));
+    EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
+    auto go = GameObject::Create("A");
+    auto recorder = go->AddComponent<Recorder>(&calls);
+    Destroy(std::static_pointer_cast<Component>(recorder));
+    EXPECT_NE(go->GetComponent<Recorder>(), nullptr);
+    Step();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_FALSE(Alive(recorder));
+    EXPECT_TRUE(Alive(go));
+    EXPECT_EQ(calls.back(), "A.OnDestroy");
+}
+
+TEST_F(LifecycleTest, QuitReachesActiveBehaviours) {
+    auto go = GameObject::Create("A");
+    go->AddComponent<Recorder>(&calls);
+    auto off = GameObject::Create("B");
+    off->AddComponent<Recorder>(&calls);
+    off->SetActive(false);
+    calls.clear();
+    engine.Shutdown();
+    EXPECT_EQ(calls, (Calls{"A.OnApplicationQuit"}));
+}

@@ -1,7 +1,7 @@
 // Whether the stored settings hold a key; re-evaluates on the controller's signal for that key.
 #pragma once
 
-#include "ScriptableConditions/PlayerPrefs/IKeyValueStore.h"
+#include "PlayerPrefs/IPlayerPrefsChanges.h"
 #include "ScriptableConditions/ScriptableCondition.h"
 
 #include <string>

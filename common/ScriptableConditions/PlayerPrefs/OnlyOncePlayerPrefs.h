@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ScriptableConditions/OnlyOnce.h"
-#include "ScriptableConditions/PlayerPrefs/IKeyValueStore.h"
+#include "PlayerPrefs/IKeyValueStore.h"
 
 namespace Kavo::ScriptableConditions {
 

@@ -1,3 +1,4 @@
+#include "PlayerPrefs/MemoryKeyValueStore.h"
 #include "ScriptableCommands/Commands.h"
 #include "ScriptableConditions/BasicConditions.h"
 #include "ScriptableConditions/PlayerPrefs/OnlyOncePlayerPrefs.h"

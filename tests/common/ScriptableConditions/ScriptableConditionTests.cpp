@@ -1,3 +1,4 @@
+#include "PlayerPrefs/MemoryKeyValueStore.h"
 #include "ScriptableConditions/BasicConditions.h"
 #include "ScriptableConditions/Comparisons/NumericalComparison.h"
 #include "ScriptableConditions/Composites/Composite.h"

@@ -1,0 +1,112 @@
+// A stack-based pool of scene components copied from a template: the last one returned is the
+// first reused. The pool's parent object survives scene loads, and nothing in the pool destroys
+// an instance.
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/math/Vector3.h"
+#include "tasks/Awaitables.h"
+#include "tasks/Task.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace Kavo::Factories {
+
+template <class TResult> class ComponentPool {
+public:
+    // Makes the parent object, named after the template with " Pool", kept across scene loads.
+    ComponentPool(sys::Ref<TResult> templ, std::int32_t defaultSize,
+                  std::optional<engine::Vector3> despawnMovePosition = std::nullopt)
+        : templ(std::move(templ)), despawnMovePosition(despawnMovePosition), defaultSize(defaultSize) {
+        auto parentObject = engine::GameObject::Create(this->templ->Name() + " Pool");
+        engine::DontDestroyOnLoad(parentObject);
+        poolParent = parentObject->GetTransform();
+    }
+    ComponentPool(const ComponentPool&) = delete;
+    ComponentPool& operator=(const ComponentPool&) = delete;
+
+    // A free instance as it was returned (the caller activates it), else a new copy under the
+    // pool's parent.
+    sys::Ref<TResult> Create() {
+        if (!pool.empty()) {
+            auto instance = std::move(pool.back());
+            pool.pop_back();
+            inPool.erase(instance.get());
+            return instance;
+        }
+        return Instantiate();
+    }
+
+    // Moves the instance to the despawn position (it stays active) or deactivates it, then frees
+    // it. An instance that is already free is left as it is, so no two users ever share one.
+    void Return(const sys::Ref<TResult>& instance) {
+        if (!instance || inPool.contains(instance.get())) {
+            return;
+        }
+        if (despawnMovePosition) {
+            instance->GetTransform()->SetPosition(*despawnMovePosition);
+        } else {
+            instance->GetGameObject()->SetActive(false);
+        }
+        pool.push_back(instance);
+        inPool.insert(instance.get());
+    }
+
+    // Fills the free stack up to the default size over `frames` frames, making up for instances
+    // taken meanwhile; completes on the frame after the last batch. A frame count below 1 counts as 1, and a
+    // pool of default size 0 completes at once.
+    tasks::Task<> InitializePool(std::int32_t frames) {
+        return InitializePoolRoutine(this, std::weak_ptr<int>(lifetime), frames);
+    }
+
+    bool HasPooledInstances() const { return !pool.empty(); }
+    std::int32_t FreeCount() const { return static_cast<std::int32_t>(pool.size()); }
+    // Every instance this pool ever made; it never falls.
+    std::int32_t InstantiatedCount() const { return instantiatedCount; }
+    std::int32_t DefaultSize() const { return defaultSize; }
+    const sys::Ref<engine::Transform>& PoolParent() const { return poolParent; }
+
+private:
+    sys::Ref<TResult> Instantiate() {
+        auto instance = engine::Instantiate(templ, poolParent);
+        ++instantiatedCount;
+        return instance;
+    }
+
+    // Holds the pool only while its lifetime token lives: a pool dropped mid-fill ends the fill.
+    static tasks::Task<> InitializePoolRoutine(ComponentPool* self, std::weak_ptr<int> alive,
+                                               std::int32_t frames) {
+        const std::int32_t size = self->defaultSize;
+        if (size <= 0) {
+            co_return;
+        }
+        frames = std::clamp(frames, 1, size);
+        const std::int32_t instancesPerFrame = size / frames;
+        while (!alive.expired() && self->FreeCount() < size) {
+            const std::int32_t batch = std::min(instancesPerFrame, size - self->FreeCount());
+            for (std::int32_t i = 0; i < batch; ++i) {
+                self->Return(self->Instantiate());
+            }
+            co_await tasks::NextFrame();
+        }
+    }
+
+    sys::Ref<TResult> templ;
+    std::vector<sys::Ref<TResult>> pool;
+    std::unordered_set<const TResult*> inPool;
+    sys::Ref<engine::Transform> poolParent;
+    std::optional<engine::Vector3> despawnMovePosition;
+    std::int32_t defaultSize = 0;
+    std::int32_t instantiatedCount = 0;
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
+};
+
+} // namespace Kavo::Factories

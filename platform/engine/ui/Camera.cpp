@@ -1,0 +1,136 @@
+#include "engine/ui/Camera.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::vector<std::weak_ptr<Component>>& Registry() {
+    static std::vector<std::weak_ptr<Component>> cameras;
+    return cameras;
+}
+} // namespace
+
+void Camera::OnEnable() {
+    Registry().push_back(weak_from_this());
+}
+
+void Camera::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove_if(r.begin(), r.end(),
+                           [&](const std::weak_ptr<Component>& w) {
+                               auto c = w.lock();
+                               return !c || c.get() == this;
+                           }),
+            r.end());
+}
+
+std::vector<sys::Ref<Camera>> Camera::AllCameras() {
+    std::vector<sys::Ref<Camera>> out;
+    for (const auto& w : Registry()) {
+        if (auto c = std::dynamic_pointer_cast<Camera>(w.lock());
+            c && c->IsAlive() && c->IsActiveAndEnabled()) {
+            out.push_back(std::move(c));
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
+    return out;
+}
+
+sys::Ref<Camera> Camera::Main() {
+    auto all = AllCameras();
+    return all.empty() ? nullptr : all.front();
+}
+
+int Camera::PixelWidth() const {
+    auto* e = Engine::CurrentOrNull();
+    return e ? e->App().ScreenWidth() : 1080;
+}
+
+int Camera::PixelHeight() const {
+    auto* e = Engine::CurrentOrNull();
+    return e ? e->App().ScreenHeight() : 1920;
+}
+
+Rect Camera::PixelRect() const {
+    return {0.0f, 0.0f, static_cast<float>(PixelWidth()), static_cast<float>(PixelHeight())};
+}
+
+float Camera::Aspect() const {
+    int h = PixelHeight();
+    return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+Vector3 Camera::ToCameraSpace(Vector3 world) const {
+    auto t = GetTransform();
+    if (!t) {
+        return world;
+    }
+    return Quaternion::Inverse(t->Rotation()) * (world - t->Position());
+}
+
+Vector3 Camera::FromCameraSpace(Vector3 local) const {
+    auto t = GetTransform();
+    if (!t) {
+        return local;
+    }
+    return t->Rotation() * local + t->Position();
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    Vector3 c = ToCameraSpace(world);
+    float halfH, halfW;
+    if (orthographic_) {
+        halfH = orthographicSize_;
+    } else {
+        float depth = c.z != 0.0f ? c.z : 1e-6f;
+        halfH = depth * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    }
+    halfW = halfH * Aspect();
+    return {c.x / halfW * 0.5f + 0.5f, c.y / halfH * 0.5f + 0.5f, c.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Vector3 v = WorldToViewportPoint(world);
+    return {v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    float halfH =
+        orthographic_ ? orthographicSize_ : viewport.z * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    float halfW = halfH * Aspect();
+    return FromCameraSpace(
+        {(viewport.x - 0.5f) * 2.0f * halfW, (viewport.y - 0.5f) * 2.0f * halfH, viewport.z});
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
+    return ViewportToWorldPoint({w > 0 ? screen.x / w : 0.0f, h > 0 ? screen.y / h : 0.0f, screen.z});
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane_});
+    if (orthographic_) {
+        auto t = GetTransform();
+        return Ray(nearPoint, t ? t->Forward() : Vector3::forward());
+    }
+    auto t = GetTransform();
+    Vector3 origin = t ? t->Position() : Vector3{};
+    return Ray(nearPoint, nearPoint - origin);
+}
+
+float Camera::WorldUnitsPerPixel(float z) const {
+    float h = static_cast<float>(PixelHeight());
+    if (h <= 0.0f) {
+        return 1.0f;
+    }
+    float halfH = orthographic_ ? orthographicSize_ : z * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    return 2.0f * halfH / h;
+}
+
+} // namespace engine

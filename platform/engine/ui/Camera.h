@@ -1,0 +1,87 @@
+// A camera: what part of the world the screen shows. Orthographic (the game's 2D view) or
+// perspective. Screen points are in pixels from the bottom-left corner, as input reports them.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics3d/PhysicsScene.h"
+
+#include <vector>
+
+namespace engine {
+
+using physics3d::Ray;
+
+class Camera : public Behaviour {
+public:
+    Camera() = default;
+    Camera(const Camera& other)
+        : sys::Object(other), Behaviour(other), orthographic_(other.orthographic_),
+          orthographicSize_(other.orthographicSize_), fieldOfView_(other.fieldOfView_),
+          nearClipPlane_(other.nearClipPlane_), farClipPlane_(other.farClipPlane_), depth_(other.depth_),
+          backgroundColor_(other.backgroundColor_) {}
+    ENGINE_CLONEABLE(Camera)
+
+    bool Orthographic() const { return orthographic_; }
+    void SetOrthographic(bool v) { orthographic_ = v; }
+    // Half the height of the view in world units.
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float v) { orthographicSize_ = v; }
+    // Vertical field of view in degrees (perspective only).
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float v) { fieldOfView_ = v; }
+    float NearClipPlane() const { return nearClipPlane_; }
+    void SetNearClipPlane(float v) { nearClipPlane_ = v; }
+    float FarClipPlane() const { return farClipPlane_; }
+    void SetFarClipPlane(float v) { farClipPlane_ = v; }
+    // Cameras draw in ascending depth.
+    float Depth() const { return depth_; }
+    void SetDepth(float v) { depth_ = v; }
+    Color BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(Color c) { backgroundColor_ = c; }
+
+    // The whole screen, in pixels.
+    Rect PixelRect() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    float Aspect() const;
+
+    // Screen x, y in pixels; z is the distance in front of the camera in world units.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The world point at screen (x, y) and z world units in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // (0..1, 0..1) over the screen.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    // From the near plane through the screen point.
+    Ray ScreenPointToRay(Vector3 screen) const;
+    Ray ScreenPointToRay(Vector2 screen) const { return ScreenPointToRay(Vector3{screen.x, screen.y, 0.0f}); }
+    // World units per screen pixel at distance `z` in front of the camera.
+    float WorldUnitsPerPixel(float z) const;
+
+    // The first enabled camera of the lowest depth (the original's tagged main camera); null when
+    // there is none.
+    static sys::Ref<Camera> Main();
+    // Every enabled camera of the current engine, by ascending depth.
+    static std::vector<sys::Ref<Camera>> AllCameras();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Vector3 ToCameraSpace(Vector3 world) const;
+    Vector3 FromCameraSpace(Vector3 local) const;
+
+    bool orthographic_ = true;
+    float orthographicSize_ = 5.0f;
+    float fieldOfView_ = 60.0f;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000.0f;
+    float depth_ = 0.0f;
+    Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 1.0f};
+};
+
+} // namespace engine

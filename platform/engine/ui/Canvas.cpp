@@ -1,0 +1,219 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<std::weak_ptr<Component>>& Registry() {
+    static std::vector<std::weak_ptr<Component>> canvases;
+    return canvases;
+}
+} // namespace
+
+void Canvas::Awake() {
+    if (Owner()) {
+        EnsureRectTransform(*Owner());
+    }
+}
+
+void Canvas::OnEnable() {
+    Registry().push_back(weak_from_this());
+    if (auto* e = Engine::CurrentOrNull()) {
+        e->Events().AddRaycaster(std::dynamic_pointer_cast<IRaycaster>(shared_from_this()));
+    }
+}
+
+void Canvas::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove_if(r.begin(), r.end(),
+                           [&](const std::weak_ptr<Component>& w) {
+                               auto c = w.lock();
+                               return !c || c.get() == this;
+                           }),
+            r.end());
+    if (auto* e = Engine::CurrentOrNull()) {
+        e->Events().RemoveRaycaster(this);
+    }
+}
+
+std::vector<sys::Ref<Canvas>> Canvas::AllCanvases() {
+    std::vector<sys::Ref<Canvas>> out;
+    for (const auto& w : Registry()) {
+        if (auto c = std::dynamic_pointer_cast<Canvas>(w.lock());
+            c && c->IsAlive() && c->IsActiveAndEnabled()) {
+            out.push_back(std::move(c));
+        }
+    }
+    return out;
+}
+
+bool Canvas::IsRootCanvas() const {
+    GameObject* go = Owner();
+    for (GameObject* p = go ? go->ParentObject() : nullptr; p; p = p->ParentObject()) {
+        for (const auto& c : p->GetComponents<Canvas>()) {
+            if (c->Enabled()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+sys::Ref<Canvas> Canvas::RootCanvas() const {
+    sys::Ref<Canvas> root;
+    for (GameObject* p = Owner(); p; p = p->ParentObject()) {
+        for (const auto& c : p->GetComponents<Canvas>()) {
+            if (c->Enabled()) {
+                root = c;
+            }
+        }
+    }
+    return root;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    if (IsRootCanvas() || overrideSorting_) {
+        return sortingOrder_;
+    }
+    GameObject* go = Owner();
+    for (GameObject* p = go ? go->ParentObject() : nullptr; p; p = p->ParentObject()) {
+        if (auto c = p->GetComponent<Canvas>(); c && c->Enabled()) {
+            return c->EffectiveSortingOrder();
+        }
+    }
+    return sortingOrder_;
+}
+
+sys::Ref<RectTransform> Canvas::GetRectTransform() const {
+    return std::dynamic_pointer_cast<RectTransform>(GetTransform());
+}
+
+sys::Ref<Camera> Canvas::ScreenCamera() const {
+    if (!IsRootCanvas()) {
+        auto root = RootCanvas();
+        return root && root.get() != this ? root->ScreenCamera() : nullptr;
+    }
+    switch (renderMode_) {
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return Alive(worldCamera_) ? worldCamera_ : nullptr;
+    case RenderMode::WorldSpace:
+        return Alive(worldCamera_) ? worldCamera_ : Camera::Main();
+    }
+    return nullptr;
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+    auto camera = ScreenCamera();
+    return RectTransformUtility::WorldToScreenPoint(camera.get(), world);
+}
+
+bool Canvas::ScreenToWorldOnPlane(Vector2 screen, const Transform& plane, Vector3& world) const {
+    auto rt = dynamic_cast<const RectTransform*>(&plane);
+    auto camera = ScreenCamera();
+    if (rt) {
+        return RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, screen, camera.get(), world);
+    }
+    world = {screen.x, screen.y, 0.0f};
+    return camera == nullptr;
+}
+
+void Canvas::UpdatePlacement() {
+    auto rt = GetRectTransform();
+    auto* engine = Engine::CurrentOrNull();
+    if (!rt || !engine || !IsRootCanvas()) {
+        return;
+    }
+    Vector2 screen{static_cast<float>(engine->App().ScreenWidth()),
+                   static_cast<float>(engine->App().ScreenHeight())};
+    if (renderMode_ != RenderMode::WorldSpace) {
+        if (auto scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
+            SetScaleFactor(scaler->ComputeScaleFactor(screen, engine->App().ScreenDpi()));
+        }
+    }
+    if (renderMode_ == RenderMode::WorldSpace) {
+        return;
+    }
+    float s = scaleFactor_;
+    auto camera = ScreenCamera();
+    Vector2 size = screen / s;
+    if (!(rt->AnchorMin() == Vector2::zero()) || !(rt->AnchorMax() == Vector2::zero())) {
+        rt->SetAnchors(Vector2::zero(), Vector2::zero());
+    }
+    if (!(rt->Pivot() == Vector2{0.5f, 0.5f})) {
+        rt->SetPivot({0.5f, 0.5f});
+    }
+    if (!rt->SizeDelta().ExactlyEquals(size)) {
+        rt->SetSizeDelta(size);
+    }
+    if (!camera) {
+        rt->SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+        rt->SetRotation(Quaternion{});
+        rt->SetLocalScale({s, s, s});
+        return;
+    }
+    auto ct = camera->GetTransform();
+    float unit = camera->WorldUnitsPerPixel(planeDistance_) * s;
+    rt->SetPosition(ct->Position() + ct->Forward() * planeDistance_);
+    rt->SetRotation(ct->Rotation());
+    rt->SetLocalScale({unit, unit, unit});
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : CanvasWalk::RootCanvases()) {
+        c->UpdatePlacement();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c->GetRectTransform());
+    }
+}
+
+void Canvas::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    if (!IsRaycasting()) {
+        return;
+    }
+    UpdatePlacement();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(GetRectTransform());
+    Vector2 p = eventData.position;
+    for (const auto& batch : CanvasWalk::Collect({this})) {
+        for (const auto& e : batch.entries) {
+            Graphic& g = *e.graphic;
+            if (!g.RaycastTarget() || !e.blocksRaycasts || !CanvasWalk::Inside(e.clip, p.x, p.y)) {
+                continue;
+            }
+            bool inStencil = CanvasWalk::Inside(e.stencil, p.x, p.y);
+            if (e.inverseMasked ? (e.stencil && inStencil) : !inStencil) {
+                continue;
+            }
+            if (!g.ContainsScreenPoint(p, batch.camera)) {
+                continue;
+            }
+            RaycastResult hit;
+            hit.gameObject = g.GetGameObject();
+            hit.module = this;
+            hit.sortingLayer = batch.sortingLayer;
+            hit.sortingOrder = batch.sortingOrder;
+            hit.depth = g.Depth();
+            hit.screenPosition = p;
+            if (auto rt = g.GetRectTransform()) {
+                RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, p, batch.camera,
+                                                                         hit.worldPosition);
+                if (batch.camera) {
+                    hit.distance =
+                        Vector3::Distance(batch.camera->GetTransform()->Position(), hit.worldPosition);
+                }
+            }
+            results.push_back(std::move(hit));
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+// The graphics of the UIs in drawing order, with what applies to each (canvas groups, masks,
+// sorting): what the renderers draw and the canvases hit-test.
+#pragma once
+
+#include "engine/math/Rect.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Camera;
+class Graphic;
+
+struct UIGraphicEntry {
+    Graphic* graphic = nullptr;
+    // The combined alpha of the canvas groups above.
+    float groupAlpha = 1.0f;
+    bool blocksRaycasts = true;
+    // Screen rectangle the graphic is cut to (rect masks and, for ordinary graphics, stencil masks).
+    std::optional<Rect> clip;
+    // The innermost stencil mask's screen rectangle: an inverse-masked graphic draws outside it.
+    std::optional<Rect> stencil;
+    // Whether the graphic draws outside the stencil instead of inside it.
+    bool inverseMasked = false;
+};
+
+struct UIBatch {
+    Canvas* canvas = nullptr; // the root canvas, or the nested canvas that overrides sorting
+    const Camera* camera = nullptr;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    std::vector<UIGraphicEntry> entries;
+};
+
+class CanvasWalk {
+public:
+    // Every enabled root canvas in hierarchy order.
+    static std::vector<Canvas*> RootCanvases();
+    // The batches of the given root canvases, sorted for drawing (back to front); graphic depths
+    // are renumbered in that order.
+    static std::vector<UIBatch> Collect(const std::vector<Canvas*>& roots);
+    static bool Inside(const std::optional<Rect>& r, float x, float y);
+};
+
+} // namespace engine

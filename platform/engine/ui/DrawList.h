@@ -1,0 +1,56 @@
+// One frame as a list of drawing commands in screen pixels (origin bottom-left): world sprites
+// by camera and sorting, then camera and world canvases, then overlay canvases, each by sorting
+// order and in hierarchy order. Both renderers draw this list, so headless screenshots and the
+// window show the same picture.
+#pragma once
+
+#include "engine/Asset.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/RichText.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+struct DrawVertex {
+    Vector2 position; // screen pixels
+    Vector2 uv;       // 0..1 over the sprite's region
+};
+
+struct DrawText {
+    std::string text;
+    Color color;
+    Vector2 topLeft; // screen pixels
+    float pixelSize = 0.0f;
+    float cellWidth = 0.0f; // > 0: centre the text in a cell this wide
+    bool isSprite = false;
+};
+
+struct DrawCommand {
+    enum class Kind { Geometry, Text };
+    Kind kind = Kind::Geometry;
+    // Triangles; a null sprite (or one without a picture) fills them with the colour.
+    std::vector<DrawVertex> vertices;
+    sys::Ref<Sprite> sprite;
+    Color color;
+    const Font* font = nullptr;
+    std::vector<DrawText> texts;
+    std::optional<Rect> clip;
+    // Draw only outside this rectangle (an inverse mask).
+    std::optional<Rect> exclude;
+};
+
+struct DrawFrame {
+    Color background = Color::black();
+    std::vector<DrawCommand> commands;
+};
+
+class DrawList {
+public:
+    // Updates the canvases (placement and layout) and lists the frame of the running engine.
+    static DrawFrame Build();
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace engine {
+
+sys::Ref<RectTransform> Graphic::GetRectTransform() const {
+    return std::dynamic_pointer_cast<RectTransform>(GetTransform());
+}
+
+sys::Ref<Canvas> Graphic::GetCanvas() const {
+    for (GameObject* go = Owner(); go; go = go->ParentObject()) {
+        for (const auto& c : go->GetComponents<Canvas>()) {
+            if (c->Enabled()) {
+                return c;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 screen, const Camera* camera) const {
+    auto rt = GetRectTransform();
+    return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screen, camera);
+}
+
+} // namespace engine

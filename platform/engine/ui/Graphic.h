@@ -1,0 +1,59 @@
+// Something a canvas draws: a colour, a material, and whether it takes rays. The base of Image
+// and Text. A selectable's tint multiplies the colour without changing it.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class Canvas;
+class Camera;
+
+class Graphic : public Behaviour {
+public:
+    Graphic() = default;
+    Graphic(const Graphic& other)
+        : sys::Object(other), Behaviour(other), color_(other.color_), raycastTarget_(other.raycastTarget_),
+          material_(other.material_) {}
+
+    Color GetColor() const { return color_; }
+    virtual void SetColor(Color c) { color_ = c; }
+    float Alpha() const { return color_.a; }
+    void SetAlpha(float a) { SetColor(color_.WithAlpha(a)); }
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+
+    // The material set on the graphic (the default UI material when none is).
+    sys::Ref<Material> GetMaterial() const { return material_ ? material_ : Material::DefaultUI(); }
+    void SetMaterial(sys::Ref<Material> m) { material_ = std::move(m); }
+    // What the renderer draws with; a subclass may hand out a changed copy.
+    virtual sys::Ref<Material> MaterialForRendering() const { return GetMaterial(); }
+
+    // The colour a selectable transition lays over the graphic (multiplied at drawing).
+    Color TintColor() const { return tint_; }
+    void SetTintColor(Color c) { tint_ = c; }
+
+    sys::Ref<RectTransform> GetRectTransform() const;
+    // The nearest enabled canvas above (or on) the graphic's object.
+    sys::Ref<Canvas> GetCanvas() const;
+
+    // Whether a screen point falls on the graphic (its rectangle, seen through `camera`, or the
+    // overlay mapping when null).
+    virtual bool ContainsScreenPoint(Vector2 screen, const Camera* camera) const;
+
+    // The draw order index the last frame gave it (-1 when not drawn).
+    int Depth() const { return depth_; }
+    void SetDepth(int d) { depth_ = d; }
+
+private:
+    Color color_ = Color::white();
+    bool raycastTarget_ = true;
+    sys::Ref<Material> material_;
+    Color tint_ = Color::white();
+    int depth_ = -1;
+};
+
+} // namespace engine

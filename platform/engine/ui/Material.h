@@ -1,0 +1,40 @@
+// A rendering material: a name and float properties the renderer reads (the stencil compare of
+// an inverse mask, "_StencilComp" = 6 for "not equal").
+#pragma once
+
+#include "system/Object.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class Material : public sys::Object {
+public:
+    Material() = default;
+    explicit Material(std::string name) : name_(std::move(name)) {}
+    Material(const Material&) = default;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    bool HasProperty(const std::string& name) const { return floats_.count(name) != 0; }
+    float GetFloat(const std::string& name) const {
+        auto it = floats_.find(name);
+        return it == floats_.end() ? 0.0f : it->second;
+    }
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
+    void SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
+
+    // The material UI graphics use when none is set (stencil compare "always").
+    static const sys::Ref<Material>& DefaultUI();
+
+    static constexpr int StencilCompareAlways = 8;
+    static constexpr int StencilCompareNotEqual = 6;
+
+private:
+    std::string name_;
+    std::map<std::string, float> floats_;
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+// A transform with a 2D rectangle placed by anchors in its parent's rectangle: the placement of
+// every UI element. The local position stays the source of truth, so code that moves a UI object
+// through Transform sees the same placement; the anchored position is derived from it.
+#pragma once
+
+#include "engine/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+#include <array>
+
+namespace engine {
+
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform& other)
+        : sys::Object(other), Transform(other), anchorMin_(other.anchorMin_), anchorMax_(other.anchorMax_),
+          sizeDelta_(other.sizeDelta_), pivot_(other.pivot_) {}
+    ENGINE_CLONEABLE(RectTransform)
+
+    Vector2 AnchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 v);
+    Vector2 AnchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 v);
+    // Moves both anchors at once (a single re-placement).
+    void SetAnchors(Vector2 min, Vector2 max);
+    Vector2 Pivot() const { return pivot_; }
+    // Keeps the anchored position, so the rectangle moves around its fixed pivot point.
+    void SetPivot(Vector2 v);
+    void SetPivotX(float x) { SetPivot({x, pivot_.y}); }
+    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 v);
+    // The pivot's position relative to the anchor reference point.
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(Vector2 v);
+    Vector3 AnchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 v);
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 v);
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(Vector2 v);
+
+    // The rectangle in local space (relative to the pivot).
+    Rect GetRect() const;
+    float Width() const { return GetRect().width; }
+    float Height() const { return GetRect().height; }
+    Vector2 Size() const { return GetRect().Size(); }
+    // Sets the rectangle's size along an axis, whatever the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // The size of the rectangle with both anchors kept (shorthand for the two axes).
+    void SetSize(Vector2 size);
+    // Pins the rectangle to one edge of the parent, `inset` from it, `size` wide.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // Corners in local or world space: bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+    // The parent's rectangle in the parent's local space; empty at the origin when the parent has
+    // no rectangle.
+    Rect ParentRect() const;
+    sys::Ref<RectTransform> ParentRectTransform() const;
+
+    // Forces layout and the canvas placement above this rectangle to be brought up to date.
+    void ForceUpdateRectTransforms();
+
+private:
+    struct Saved {
+        RectTransform* rect;
+        Vector2 anchored;
+    };
+    Vector2 AnchorReference(Vector2 pivot) const;
+    void PlaceAt(Vector2 anchored);
+    // Runs a change that may resize this rectangle while keeping the anchored positions of this
+    // rectangle and of everything below it.
+    template <class F> void ChangeRect(F&& change);
+    void SaveSubtree(std::vector<Saved>& out) const;
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 pivot_{0.5f, 0.5f};
+};
+
+// Gives an object a rect transform (replacing its plain one) and returns it.
+sys::Ref<RectTransform> EnsureRectTransform(GameObject& object);
+// A new UI object under `parent` with a rect transform.
+sys::Ref<GameObject> CreateUIObject(std::string name, const sys::Ref<Transform>& parent = nullptr);
+
+} // namespace engine

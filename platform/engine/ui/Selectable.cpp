@@ -1,0 +1,143 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+void Selectable::Awake() {
+    if (!targetGraphic_) {
+        targetGraphic_ = GetComponent<Graphic>();
+    }
+}
+
+void Selectable::SetInteractable(bool v) {
+    if (interactable_ == v) {
+        return;
+    }
+    interactable_ = v;
+    if (!v) {
+        pointerDown_ = false;
+    }
+    if (IsActiveAndEnabled()) {
+        EvaluateAndTransition(false);
+    }
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && (!Owner() || CanvasGroup::EffectAt(*Owner()).interactable);
+}
+
+bool Selectable::HasSelection() const {
+    auto* e = Engine::CurrentOrNull();
+    return e && Owner() && e->Events().CurrentSelectedGameObject().get() == Owner();
+}
+
+void Selectable::Select() {
+    auto* e = Engine::CurrentOrNull();
+    if (e && Owner()) {
+        e->Events().SetSelectedGameObject(GetGameObject());
+        EvaluateAndTransition(false);
+    }
+}
+
+SelectionState Selectable::Evaluate() const {
+    if (!IsInteractable()) {
+        return SelectionState::Disabled;
+    }
+    if (pointerDown_) {
+        return SelectionState::Pressed;
+    }
+    if (HasSelection()) {
+        return SelectionState::Selected;
+    }
+    if (pointerInside_) {
+        return SelectionState::Highlighted;
+    }
+    return SelectionState::Normal;
+}
+
+void Selectable::EvaluateAndTransition(bool instant, bool force) {
+    SelectionState s = Evaluate();
+    if (!force && evaluated_ && s == state_) {
+        return;
+    }
+    state_ = s;
+    evaluated_ = true;
+    DoStateTransition(s, instant);
+}
+
+void Selectable::DoStateTransition(SelectionState state, bool) {
+    if (transition_ != Transition::ColorTint || !targetGraphic_) {
+        return;
+    }
+    Color c;
+    switch (state) {
+    case SelectionState::Normal:
+        c = colors_.normalColor;
+        break;
+    case SelectionState::Highlighted:
+        c = colors_.highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        c = colors_.pressedColor;
+        break;
+    case SelectionState::Selected:
+        c = colors_.selectedColor;
+        break;
+    case SelectionState::Disabled:
+        c = colors_.disabledColor;
+        break;
+    }
+    targetGraphic_->SetTintColor(c * colors_.colorMultiplier);
+}
+
+void Selectable::OnEnable() {
+    EvaluateAndTransition(true, true);
+}
+
+void Selectable::OnDisable() {
+    pointerDown_ = false;
+    pointerInside_ = false;
+    evaluated_ = false;
+    state_ = SelectionState::Normal;
+    DoStateTransition(SelectionState::Normal, true);
+}
+
+void Selectable::Update() {
+    EvaluateAndTransition(false);
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+    EvaluateAndTransition(false);
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+    EvaluateAndTransition(false);
+}
+
+void Selectable::OnPointerDown(PointerEventData& eventData) {
+    if (eventData.button != 0) {
+        return;
+    }
+    if (IsInteractable() && navigation_ != NavigationMode::None) {
+        if (auto* e = Engine::CurrentOrNull()) {
+            e->Events().SetSelectedGameObject(GetGameObject());
+        }
+    }
+    pointerDown_ = true;
+    EvaluateAndTransition(false);
+}
+
+void Selectable::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.button != 0) {
+        return;
+    }
+    pointerDown_ = false;
+    EvaluateAndTransition(false);
+}
+
+} // namespace engine

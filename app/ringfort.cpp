@@ -1,16 +1,207 @@
-// The game's executable. Until the engine and the start-up exist it only reports what it is.
-#include <cstdio>
-#include <cstring>
-
+// The game's executable: a start component loads "s_Bootstrap", whose initializer loads the
+// loading scene and runs the start-up. In a window where a display exists, headless otherwise.
+#include "Bootstrapping/BootstrapScenes.h"
+#include "engine/Engine.h"
+#include "services/crashreporting/CrashReporter.h"
+#include "system/Format.h"
 #include "system/Log.h"
+#include "system/Random.h"
 
-int main(int argc, char** argv) {
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+
+#ifdef RINGFORT_HAS_RENDERER
+#include "engine/render/IRenderer.h"
+#endif
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::int32_t frames = -1;
+    std::string data;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string screenshot;
+};
+
+int Usage(std::FILE* out, int code) {
+    std::fprintf(out, "usage: ringfort [options]\n"
+                      "  --headless         run without a window (also when no display exists)\n"
+                      "  --frames N         stop after N frames\n"
+                      "  --data DIR         keep saves, settings and reports in DIR\n"
+                      "  --seed N           seed the run's random source\n"
+                      "  --screenshot FILE  after the last frame, write it to FILE (PNG); needs --frames\n"
+                      "  --help             show this text\n");
+    return code;
+}
+
+bool ParseNumber(const char* text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end && *end == '\0' && end != text;
+}
+
+// Returns -1 when the arguments are good, else the exit code.
+int Parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: ringfort [--headless] [--help]\n");
-            return 0;
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long long number = 0;
+        if (arg == "--help" || arg == "-h") {
+            return Usage(stdout, 0);
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames" && hasValue && ParseNumber(argv[i + 1], number) && number >= 0) {
+            options.frames = static_cast<std::int32_t>(number);
+            ++i;
+        } else if (arg == "--data" && hasValue) {
+            options.data = argv[++i];
+        } else if (arg == "--seed" && hasValue && ParseNumber(argv[i + 1], number)) {
+            options.seed = static_cast<std::uint64_t>(number);
+            options.seedGiven = true;
+            ++i;
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else {
+            std::fprintf(stderr, "ringfort: bad argument '%s'\n", arg.c_str());
+            return Usage(stderr, 2);
         }
     }
-    sys::Log::Info("Ringfort: the engine is not built yet; nothing to run.");
-    return 0;
+    if (!options.screenshot.empty() && options.frames < 0) {
+        std::fprintf(stderr, "ringfort: --screenshot needs --frames N\n");
+        return 2;
+    }
+    return -1;
+}
+
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+std::atomic<bool> interrupted{false};
+extern "C" void OnInterrupt(int) {
+    interrupted = true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (int code = Parse(argc, argv, options); code >= 0) {
+        return code;
+    }
+    if (!DisplayAvailable()) {
+        options.headless = true;
+    }
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    engine::EngineOptions engineOptions;
+    engineOptions.headless = options.headless;
+    engineOptions.persistentDataPath = options.data;
+    engine::Engine engine(engineOptions);
+
+    if (!options.seedGiven) {
+        options.seed =
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    // The run's one random source; the systems that draw from it take it as they arrive.
+    sys::Random random(options.seed);
+    (void)random;
+    sys::Log::Info(
+        sys::Format("Ringfort {0}, seed {1}", engine.App().Version(), std::to_string(options.seed)));
+
+    services::CrashReporting::SetCurrent(sys::MakeRef<services::LocalCrashReporter>(
+        engine.App().PersistentDataPath() + "/crash_reports.jsonl"));
+
+    namespace boot = Kavo::Ringfort::Bootstrapping;
+    sys::Ref<boot::ProjectBootstrapRunner> runner;
+    try {
+        boot::RegisterBootstrappingClasses(engine.Assets());
+        runner = engine.Assets().Load<boot::ProjectBootstrapRunner>(boot::RunnerAssetPath);
+    } catch (const std::exception& e) {
+        sys::Log::Exception(e);
+        return 1;
+    }
+    auto completed =
+        runner->OnCompleted()->Subscribe([](const Kavo::Bootstrap::BootstrapRunner::Completion& done) {
+            sys::Log::Info(sys::Format("Bootstrapping completed in {0} seconds after {1} retries",
+                                       done.seconds, done.retryCount));
+        });
+    boot::RegisterBootstrapScenes(engine.Scenes(), runner);
+    engine.Scenes().LoadScene(boot::StartSceneName);
+
+#ifdef RINGFORT_HAS_RENDERER
+    auto renderer = engine::CreateRenderer(engine, options.headless);
+    const bool windowed = renderer && renderer->IsWindowed();
+#else
+    const bool windowed = false;
+    if (!options.headless) {
+        sys::Log::Info("No window renderer in this build; running headless");
+    }
+#endif
+
+    bool screenshotOk = true;
+    auto takeScreenshot = [&] {
+        if (options.screenshot.empty()) {
+            return;
+        }
+#ifdef RINGFORT_HAS_RENDERER
+        screenshotOk = renderer && renderer->SaveScreenshot(options.screenshot);
+#else
+        sys::Log::Error("Cannot write " + options.screenshot + ": this build has no renderer");
+        screenshotOk = false;
+#endif
+    };
+
+    if (!windowed) {
+        engine::HeadlessRunner headless(engine);
+        headless.SetFixedDelta(1.0 / 60.0);
+        // Without a frame count the game keeps the pace of a real device until it is stopped.
+        headless.SetRealTime(options.frames < 0);
+        headless.SetAfterFrame([&](std::int32_t frame) {
+            if (frame == options.frames) {
+                takeScreenshot();
+            }
+            if (interrupted) {
+                engine.App().Quit(0);
+            }
+        });
+        headless.Run(options.frames);
+    } else {
+#ifdef RINGFORT_HAS_RENDERER
+        using clock = std::chrono::steady_clock;
+        const auto frameTime = std::chrono::microseconds(1000000 / 60);
+        auto last = clock::now();
+        for (std::int32_t frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
+            if (!renderer->PumpEvents(engine) || interrupted || engine.App().QuitRequested()) {
+                break;
+            }
+            const auto now = clock::now();
+            engine.Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+            renderer->Render();
+            if (frame == options.frames) {
+                takeScreenshot();
+            }
+            std::this_thread::sleep_until(now + frameTime);
+        }
+        engine.Shutdown();
+#endif
+    }
+    completed->Dispose();
+    if (!screenshotOk) {
+        return 1;
+    }
+    return engine.App().ExitCode();
 }

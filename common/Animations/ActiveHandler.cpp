@@ -1,0 +1,162 @@
+#include "Animations/ActiveHandler.h"
+
+#include "engine/GameObject.h"
+#include "tasks/TaskCompletionSource.h"
+
+namespace Kavo::Animations {
+
+void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onComplete) {
+    hasBeenSetBefore = true;
+    if (value == isActive) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    StopRunning();
+    // Recorded before the animation starts: an animation that ends at once, or a handler called
+    // again from a callback, must see the new state.
+    isActive = value;
+    if (skip) {
+        SkipAnimation(value);
+        if (onComplete) {
+            onComplete();
+        }
+    } else {
+        PlayAnimation(value, std::move(onComplete));
+    }
+}
+
+sys::Ref<rx::IDisposable> ActiveHandler::SetActive(const sys::Ref<rx::IObservable<bool>>& flag, bool skip) {
+    std::weak_ptr<engine::Component> weak = weak_from_this();
+    return flag->Subscribe([weak, skip](const bool& value) {
+        if (auto self = std::static_pointer_cast<ActiveHandler>(weak.lock())) {
+            self->SetActive(value, skip, nullptr);
+        }
+    });
+}
+
+tasks::Task<> ActiveHandler::SetActiveAsync(bool value, bool skip) {
+    auto done = sys::MakeRef<tasks::TaskCompletionSource<>>();
+    SetActive(value, skip, [done] { done->TrySetResult(); });
+    return done->Task();
+}
+
+void ActiveHandler::SkipAnimation(bool show) {
+    if (show) {
+        SwitchObject(true);
+        if (showAnimation) {
+            showAnimation->Skip();
+        }
+    } else {
+        if (hideAnimation) {
+            hideAnimation->Skip();
+        }
+        SwitchObject(false);
+    }
+}
+
+bool ActiveHandler::IsAnimating() const {
+    return animationRoutine && animationRoutine->IsRunning();
+}
+
+void ActiveHandler::Start() {
+    if (hasBeenSetBefore) {
+        const bool requested = isActive;
+        isActive = !requested;
+        SetActive(requested, true, nullptr);
+    } else {
+        isActive = false;
+        SetActive(true, !playShowOnStart, nullptr);
+    }
+}
+
+void ActiveHandler::OnDisable() {
+    // The engine ends the routine with the object; whoever awaited it is released.
+    StopRunning();
+    if (showAnimation) {
+        showAnimation->Reset();
+    }
+    if (hideAnimation) {
+        hideAnimation->Reset();
+    }
+}
+
+void ActiveHandler::OnDestroy() {
+    StopRunning();
+}
+
+void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete) {
+    if (show) {
+        SwitchObject(true);
+        onShow->OnNext(rx::Unit{});
+        // Routines cannot run under an inactive parent: the animation is skipped there.
+        if (showAnimation && Owner() && Owner()->ActiveInHierarchy()) {
+            StartAnimation(showAnimation, false, std::move(onComplete));
+            return;
+        }
+        if (showAnimation) {
+            showAnimation->Skip();
+        }
+    } else {
+        onHide->OnNext(rx::Unit{});
+        if (hideAnimation && Owner() && Owner()->ActiveInHierarchy()) {
+            StartAnimation(hideAnimation, true, std::move(onComplete));
+            return;
+        }
+        SwitchObject(false);
+    }
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+void ActiveHandler::StartAnimation(const sys::Ref<SerializableAnimation>& animation, bool switchOffAtEnd,
+                                   std::function<void()> onComplete) {
+    const std::uint64_t id = ++animationId;
+    pendingOnComplete = std::move(onComplete);
+    auto routine =
+        StartRoutine(animation->Play([this, id, switchOffAtEnd] { FinishAnimation(id, switchOffAtEnd); }));
+    // Still ours unless the animation already ended (or was superseded) while it started.
+    if (id == animationId) {
+        animationRoutine = std::move(routine);
+    }
+}
+
+void ActiveHandler::FinishAnimation(std::uint64_t id, bool switchOffAtEnd) {
+    if (id != animationId) {
+        return;
+    }
+    ++animationId;
+    auto onComplete = std::move(pendingOnComplete);
+    pendingOnComplete = nullptr;
+    animationRoutine = nullptr;
+    if (switchOffAtEnd) {
+        SwitchObject(false);
+    }
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+void ActiveHandler::StopRunning() {
+    ++animationId;
+    auto routine = std::move(animationRoutine);
+    animationRoutine = nullptr;
+    if (routine) {
+        StopRoutine(routine);
+    }
+    auto onComplete = std::move(pendingOnComplete);
+    pendingOnComplete = nullptr;
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+void ActiveHandler::SwitchObject(bool on) {
+    if (auto* owner = Owner()) {
+        owner->SetActive(on);
+    }
+}
+
+} // namespace Kavo::Animations

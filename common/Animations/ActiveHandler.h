@@ -1,0 +1,67 @@
+// Shows and hides its own scene object: the show animation plays after switching on, the hide
+// animation before switching off. Also awaitable. A request that supersedes a running animation
+// completes the superseded request's awaiter (its own end, such as switching off after a hide,
+// does not happen), so nothing waits forever.
+#pragma once
+
+#include "Animations/SerializableAnimation.h"
+#include "engine/Behaviour.h"
+#include "engine/Routine.h"
+#include "rx/Subject.h"
+#include "tasks/Task.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Kavo::Animations {
+
+class ActiveHandler : public engine::Behaviour {
+public:
+    ActiveHandler() = default;
+    ActiveHandler(const ActiveHandler&) = delete;
+
+    bool playShowOnStart = false;
+    sys::Ref<SerializableAnimation> showAnimation;
+    sys::Ref<SerializableAnimation> hideAnimation;
+
+    void SetActive(bool value, bool skip, std::function<void()> onComplete);
+    void SetActive(bool value) { SetActive(value, false, nullptr); }
+    // Follows the flag (its current value at once) until the handle is disposed.
+    sys::Ref<rx::IDisposable> SetActive(const sys::Ref<rx::IObservable<bool>>& isActive, bool skip = false);
+    // Completes when the request is done: at once when nothing changes or when skipping, after
+    // the animation otherwise, or when a later request supersedes it.
+    tasks::Task<> SetActiveAsync(bool value, bool skip = false);
+    void SkipAnimation(bool isActive);
+
+    // The state last requested.
+    bool IsActive() const { return isActive; }
+    bool HasBeenSetBefore() const { return hasBeenSetBefore; }
+    bool IsAnimating() const;
+
+    sys::Ref<rx::IObservable<rx::Unit>> OnShow() const { return onShow; }
+    sys::Ref<rx::IObservable<rx::Unit>> OnHide() const { return onHide; }
+
+protected:
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void PlayAnimation(bool show, std::function<void()> onComplete);
+    void StartAnimation(const sys::Ref<SerializableAnimation>& animation, bool switchOffAtEnd,
+                        std::function<void()> onComplete);
+    void FinishAnimation(std::uint64_t id, bool switchOffAtEnd);
+    // Stops the running animation; its awaiter completes without the animation's own end.
+    void StopRunning();
+    void SwitchObject(bool on);
+
+    sys::Ref<rx::Subject<rx::Unit>> onShow = sys::MakeRef<rx::Subject<rx::Unit>>();
+    sys::Ref<rx::Subject<rx::Unit>> onHide = sys::MakeRef<rx::Subject<rx::Unit>>();
+    bool isActive = false;
+    bool hasBeenSetBefore = false;
+    engine::RoutineHandle animationRoutine;
+    std::function<void()> pendingOnComplete;
+    std::uint64_t animationId = 0;
+};
+
+} // namespace Kavo::Animations

@@ -1,0 +1,31 @@
+// An active handler that follows a reactive flag from the time it is created until destroyed.
+#pragma once
+
+#include "Animations/ActiveHandler.h"
+#include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReference.h"
+
+namespace Kavo::Animations {
+
+class ReactiveActiveHandler : public ActiveHandler {
+public:
+    sys::Ref<ReactiveAssets::ReactiveAssetReference<bool>> IsActiveReference =
+        sys::MakeRef<ReactiveAssets::ReactiveAssetReference<bool>>();
+
+protected:
+    void Awake() override {
+        ActiveHandler::Awake();
+        subscription = SetActive(sys::Ref<rx::IObservable<bool>>(IsActiveReference));
+    }
+    void OnDestroy() override {
+        if (subscription) {
+            subscription->Dispose();
+            subscription = nullptr;
+        }
+        ActiveHandler::OnDestroy();
+    }
+
+private:
+    sys::Ref<rx::IDisposable> subscription;
+};
+
+} // namespace Kavo::Animations

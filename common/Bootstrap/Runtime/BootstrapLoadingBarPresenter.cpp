@@ -1,0 +1,55 @@
+#include "Bootstrap/Runtime/BootstrapLoadingBarPresenter.h"
+
+#include "engine/Time.h"
+#include "tasks/Awaitables.h"
+
+#include <algorithm>
+
+namespace Kavo::Bootstrap {
+
+void BootstrapLoadingBarPresenter::OnEnable() {
+    fillBar->Model()->Set(0.0f);
+    auto progress = bootstrapper ? bootstrapper->Progress() : nullptr;
+    if (!progress) {
+        return;
+    }
+    std::weak_ptr<engine::Component> weak = weak_from_this();
+    subscription = progress->Subscribe([weak](const float& value) {
+        if (auto self = std::static_pointer_cast<BootstrapLoadingBarPresenter>(weak.lock())) {
+            self->OnProgress(value);
+        }
+    });
+}
+
+void BootstrapLoadingBarPresenter::OnDisable() {
+    if (subscription) {
+        subscription->Dispose();
+        subscription = nullptr;
+    }
+    StopMove();
+}
+
+void BootstrapLoadingBarPresenter::StopMove() {
+    if (move) {
+        StopRoutine(move);
+        move = nullptr;
+    }
+}
+
+void BootstrapLoadingBarPresenter::OnProgress(float target) {
+    StopMove();
+    move = StartRoutine(Move(target));
+}
+
+engine::Routine BootstrapLoadingBarPresenter::Move(float target) {
+    const float start = fillBar->Model()->Value();
+    float elapsed = 0.0f;
+    while (elapsed < moveDuration) {
+        elapsed += engine::Time::DeltaTime();
+        fillBar->Model()->Set(start + std::clamp(elapsed / moveDuration, 0.0f, 1.0f) * (target - start));
+        co_await tasks::NextFrame();
+    }
+    fillBar->Model()->Set(target);
+}
+
+} // namespace Kavo::Bootstrap

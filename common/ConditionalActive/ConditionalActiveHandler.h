@@ -1,0 +1,40 @@
+// Shows or hides an element, with its active handler's animation, while a condition holds.
+#pragma once
+
+#include "Animations/ActiveHandler.h"
+#include "ScriptableConditions/ScriptableCondition.h"
+#include "engine/Behaviour.h"
+
+namespace Kavo::ScriptableConditions {
+
+class ConditionalActiveHandler : public engine::Behaviour {
+public:
+    sys::Ref<Animations::ActiveHandler> activeHandler;
+    sys::Ref<ScriptableCondition> condition;
+
+    // Editor validation: nothing to check.
+    void OnValidate() {}
+
+protected:
+    void OnEnable() override {
+        condition->Enable();
+        std::weak_ptr<engine::Component> weak = weak_from_this();
+        enabledSubscriptions = condition->Subscribe([weak](const bool& value) {
+            if (auto self = std::static_pointer_cast<ConditionalActiveHandler>(weak.lock())) {
+                self->activeHandler->SetActive(value);
+            }
+        });
+    }
+    void OnDisable() override {
+        condition->Disable();
+        if (enabledSubscriptions) {
+            enabledSubscriptions->Dispose();
+            enabledSubscriptions = nullptr;
+        }
+    }
+
+private:
+    sys::Ref<rx::IDisposable> enabledSubscriptions;
+};
+
+} // namespace Kavo::ScriptableConditions

@@ -1,0 +1,14 @@
+#include "Bootstrapping/BootstrapProjectInternal.h"
+
+#include "rx/ReactiveProperty.h"
+
+namespace Kavo::Ringfort::Bootstrapping {
+
+tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken cancellationToken) {
+    (void)cancellationToken;
+    Bind<rx::IReactiveProperty<float>>(sys::MakeRef<rx::ReactiveProperty<float>>(1.0f),
+                                       sys::Any(Bootstrap::BootstrappingContainer::GameTimeMultiplierKey));
+    return tasks::Task<>::CompletedTask();
+}
+
+} // namespace Kavo::Ringfort::Bootstrapping

@@ -1,0 +1,19 @@
+// The game's entry start-up step. For now it binds only what the runner itself needs after a
+// run: the writable game-time multiplier under "GameTimeMultiplier" (the tick provider's
+// multiplier). The game's services join it as their modules arrive.
+#pragma once
+
+#include "Bootstrap/Runtime/Bootstrapper.h"
+#include "Bootstrap/Runtime/BootstrapperAsset.h"
+
+namespace Kavo::Ringfort::Bootstrapping {
+
+class BootstrapProjectInternal : public Bootstrap::Bootstrapper {
+protected:
+    tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;
+};
+
+// The engine-stored asset that holds the entry step.
+class BootstrapProject : public Bootstrap::BootstrapperAsset<BootstrapProjectInternal> {};
+
+} // namespace Kavo::Ringfort::Bootstrapping

@@ -1,0 +1,43 @@
+// The start-up's scenes: "s_Start" (loads the bootstrap scene), "s_Bootstrap" (the bootstrap
+// initializer over the game's runner) and the game's loading scene, "s_Loading": a full-screen
+// canvas with the title and a loading bar that follows the runner's progress, faded out when the
+// runner is done. Also the asset classes the start-up's files use.
+#pragma once
+
+#include "Bootstrapping/ProjectBootstrapRunner.h"
+#include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReferenceComponent.h"
+#include "engine/AssetDatabase.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Image.h"
+
+#include <string>
+
+namespace Kavo::Ringfort::Bootstrapping {
+
+inline constexpr const char* StartSceneName = "s_Start";
+inline constexpr const char* BootstrapSceneName = "s_Bootstrap";
+inline constexpr const char* LoadingSceneName = "s_Loading";
+// The runner's asset file, under the assets folder.
+inline constexpr const char* RunnerAssetPath = "Bootstrapping/ProjectBootstrapRunner";
+
+// Registers "ProjectBootstrapRunner", "BootstrapProject" and the reactive asset classes the
+// runner's list names.
+void RegisterBootstrappingClasses(engine::AssetDatabase& db);
+
+// Registers the three scenes over `runner`.
+void RegisterBootstrapScenes(engine::SceneSystem& scenes, const sys::Ref<ProjectBootstrapRunner>& runner);
+
+// A float presenter that shows its model as an image's fill amount.
+class FillAmountPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<float> {
+public:
+    sys::Ref<engine::Image> image;
+
+protected:
+    void OnModelChanged(const float& value) override {
+        if (image) {
+            image->SetFillAmount(value);
+        }
+    }
+};
+
+} // namespace Kavo::Ringfort::Bootstrapping

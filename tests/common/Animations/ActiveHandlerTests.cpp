@@ -1,0 +1,172 @@
+#include "Animations/ActiveHandler.h"
+#include "ConditionalActive/ConditionalActiveHandler.h"
+#include "ScriptableConditions/BasicConditions.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "rx/ReactiveProperty.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kavo::Animations;
+
+namespace {
+
+struct HandlerTest : ::testing::Test {
+    testsupport::TempDir dir;
+    std::unique_ptr<engine::Engine> engine;
+    sys::Ref<engine::GameObject> object;
+    sys::Ref<engine::CanvasGroup> group;
+    sys::Ref<ActiveHandler> handler;
+
+    void SetUp() override {
+        engine::EngineOptions options;
+        options.persistentDataPath = dir.Path();
+        engine = std::make_unique<engine::Engine>(options);
+        engine->Scenes().CreateScene("test");
+        object = engine::GameObject::Create("Panel");
+        group = object->AddComponent<engine::CanvasGroup>();
+        handler = object->AddComponent<ActiveHandler>();
+    }
+    void TearDown() override {
+        handler = nullptr;
+        group = nullptr;
+        object = nullptr;
+        engine.reset();
+    }
+    void Frames(int n, double delta = 0.05) {
+        for (int i = 0; i < n; ++i) {
+            engine->Step(delta);
+        }
+    }
+    sys::Ref<FadeInUIAnimation> FadeIn() {
+        auto a = sys::MakeRef<FadeInUIAnimation>();
+        a->fadeTarget = group;
+        return a;
+    }
+    sys::Ref<FadeOutUIAnimation> FadeOut(float duration = 0.2f) {
+        auto a = sys::MakeRef<FadeOutUIAnimation>();
+        a->fadeTarget = group;
+        a->durationInSeconds = duration;
+        return a;
+    }
+};
+
+} // namespace
+
+TEST_F(HandlerTest, DefaultDurationsAreAFifthOfASecond) {
+    EXPECT_EQ(FadeInUIAnimation().durationInSeconds, 0.2f);
+    EXPECT_EQ(FadeOutUIAnimation().durationInSeconds, 0.2f);
+    EXPECT_EQ(SlideAnimation().durationInSeconds, 0.2f);
+}
+
+TEST_F(HandlerTest, FirstFrameSettlesAsShownWithoutTheShowAnimation) {
+    handler->showAnimation = FadeIn();
+    group->SetAlpha(0.3f);
+    Frames(1);
+    EXPECT_TRUE(handler->IsActive());
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+}
+
+TEST_F(HandlerTest, AwaitedHideSwitchesOffAfterTheFade) {
+    handler->hideAnimation = FadeOut();
+    Frames(1);
+    auto hide = handler->SetActiveAsync(false);
+    bool offWhenDone = false;
+    auto watch = [](tasks::Task<> t, sys::Ref<engine::GameObject> o, bool* off) -> tasks::Task<> {
+        co_await t;
+        *off = !o->ActiveSelf();
+    }(hide, object, &offWhenDone);
+    Frames(2);
+    EXPECT_FALSE(hide.IsCompleted());
+    EXPECT_TRUE(object->ActiveSelf());
+    Frames(4);
+    EXPECT_TRUE(hide.IsCompletedSuccessfully());
+    EXPECT_TRUE(offWhenDone);
+}
+
+TEST_F(HandlerTest, AwaitedShowFadesInFromZero) {
+    handler->showAnimation = FadeIn();
+    Frames(1);
+    handler->SetActive(false, true, nullptr);
+    auto show = handler->SetActiveAsync(true);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    Frames(2);
+    EXPECT_GT(group->Alpha(), 0.0f);
+    EXPECT_LT(group->Alpha(), 1.0f);
+    Frames(3);
+    EXPECT_TRUE(show.IsCompletedSuccessfully());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+}
+
+TEST_F(HandlerTest, UnchangedStateCompletesAtOnce) {
+    Frames(1);
+    bool called = false;
+    handler->SetActive(true, false, [&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(handler->SetActiveAsync(true).IsCompleted());
+}
+
+TEST_F(HandlerTest, ASupersededHideReleasesItsAwaiterAndLeavesTheObjectOn) {
+    handler->hideAnimation = FadeOut();
+    Frames(1);
+    auto hide = handler->SetActiveAsync(false);
+    Frames(1);
+    handler->SetActive(true);
+    EXPECT_TRUE(hide.IsCompletedSuccessfully());
+    Frames(10);
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_TRUE(handler->IsActive());
+}
+
+TEST_F(HandlerTest, HideUnderAnInactiveParentSwitchesOffAtOnce) {
+    auto parent = engine::GameObject::Create("Parent");
+    object->GetTransform()->SetParent(parent->GetTransform());
+    handler->hideAnimation = FadeOut();
+    Frames(1);
+    parent->SetActive(false);
+    auto hide = handler->SetActiveAsync(false);
+    EXPECT_TRUE(hide.IsCompleted());
+    EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST_F(HandlerTest, ACompositeCompletesWhenEveryChildHas) {
+    auto composite = sys::MakeRef<CompositeAnimation>();
+    composite->animations = {FadeOut(0.1f), FadeOut(0.5f)};
+    handler->hideAnimation = composite;
+    Frames(1);
+    auto hide = handler->SetActiveAsync(false);
+    Frames(4);
+    EXPECT_FALSE(hide.IsCompleted());
+    EXPECT_EQ(composite->RunningCount(), 1);
+    Frames(8);
+    EXPECT_TRUE(hide.IsCompleted());
+    EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST_F(HandlerTest, AnEmptyCompositeCompletesAtOnce) {
+    handler->hideAnimation = sys::MakeRef<CompositeAnimation>();
+    Frames(1);
+    auto hide = handler->SetActiveAsync(false);
+    EXPECT_TRUE(hide.IsCompleted());
+    EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST_F(HandlerTest, ConditionalActiveHandlerFollowsItsCondition) {
+    auto flag = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
+    Frames(1);
+    auto holder = engine::GameObject::Create("Holder");
+    auto conditional = sys::MakeRef<Kavo::ScriptableConditions::ConditionalActiveHandler>();
+    conditional->activeHandler = handler;
+    conditional->condition = sys::MakeRef<Kavo::ScriptableConditions::IsReactiveBoolAsset>(flag);
+    holder->AttachComponent(conditional);
+    Frames(1);
+    EXPECT_FALSE(object->ActiveSelf());
+    flag->SetValue(true);
+    EXPECT_TRUE(object->ActiveSelf());
+    conditional->SetEnabled(false);
+    flag->SetValue(false);
+    EXPECT_TRUE(object->ActiveSelf());
+}

@@ -1,0 +1,117 @@
+#include "Bootstrap/Runtime/BootstrapInitializer.h"
+#include "Bootstrap/Runtime/BootstrapLoadingBarPresenter.h"
+#include "Bootstrap/Runtime/Bootstrapper.h"
+#include "Bootstrapping/BootstrapScenes.h"
+#include "engine/Engine.h"
+#include "rx/ReactiveProperty.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kavo;
+
+namespace {
+
+class SettableStep : public Bootstrap::Bootstrapper {
+public:
+    void Report(float v) { progressOverride->SetValue(v); }
+    sys::Ref<rx::IReadOnlyReactiveProperty<float>> Progress() const override { return progressOverride; }
+
+protected:
+    tasks::Task<> RunInternal(tasks::CancellationToken) override {
+        Bind<rx::IReactiveProperty<float>>(sys::MakeRef<rx::ReactiveProperty<float>>(1.0f),
+                                           std::string("GameTimeMultiplier"));
+        return tasks::Task<>::CompletedTask();
+    }
+
+private:
+    sys::Ref<rx::ReactiveProperty<float>> progressOverride = sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
+};
+
+class Runner : public Bootstrap::BootstrapRunner {
+public:
+    sys::Ref<SettableStep> step = sys::MakeRef<SettableStep>();
+
+protected:
+    sys::Ref<Bootstrap::IBootstrapper> GetEntryBootstrapper() override { return step; }
+};
+
+struct StartScene : ::testing::Test {
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
+    std::unique_ptr<engine::Engine> engine;
+    sys::Ref<Runner> runner = sys::MakeRef<Runner>();
+    void SetUp() override {
+        engine::EngineOptions options;
+        options.persistentDataPath = dir.Path();
+        engine = std::make_unique<engine::Engine>(options);
+    }
+    void TearDown() override { engine.reset(); }
+};
+
+} // namespace
+
+TEST_F(StartScene, LoadingBarMovesLinearlyAndRestartsFromWhereItIs) {
+    engine->Scenes().CreateScene("t");
+    runner->Initialize(sys::TimeSpan::FromSeconds(30));
+    runner->step->Report(0.0f);
+    auto go = engine::GameObject::Create("Bar");
+    auto fill = go->AddComponent<Ringfort::Bootstrapping::FillAmountPresenter>();
+    auto bar = sys::MakeRef<Bootstrap::BootstrapLoadingBarPresenter>();
+    bar->bootstrapper = runner;
+    bar->fillBar = fill;
+    bar->moveDuration = 0.2f;
+    go->AttachComponent(bar);
+    runner->step->Report(0.5f);
+    // The move's first step runs at once with this frame's delta (none yet), then one per frame.
+    const std::vector<float> expected = {0.125f, 0.25f, 0.375f, 0.5f, 0.5f};
+    for (float e : expected) {
+        engine->Step(0.05);
+        EXPECT_NEAR(fill->Model()->Value(), e, 1e-5f);
+    }
+    // A new value starts a move from the bar's current value; its first step uses the last delta.
+    runner->step->Report(1.0f);
+    EXPECT_NEAR(fill->Model()->Value(), 0.625f, 1e-5f);
+    engine->Step(0.05);
+    EXPECT_NEAR(fill->Model()->Value(), 0.75f, 1e-5f);
+}
+
+TEST_F(StartScene, ALoadingSceneWithoutAnActiveHandlerIsUnloadedWithAWarning) {
+    engine->Scenes().Register("s_Plain", [](engine::Scene&) { engine::GameObject::Create("Root"); });
+    engine->Scenes().Register("s_Boot", [this](engine::Scene&) {
+        auto initializer =
+            engine::GameObject::Create("Boot")->AddComponent<Bootstrap::BootstrapInitializer>();
+        initializer->bootstrapper = runner;
+        initializer->loadingSceneName = "s_Plain";
+    });
+    engine->Scenes().LoadScene("s_Boot");
+    for (int i = 0; i < 10; ++i) {
+        engine->Step(0.05);
+    }
+    EXPECT_TRUE(runner->IsBootstrapped()->Value());
+    EXPECT_EQ(engine->Scenes().GetSceneByName("s_Plain"), nullptr);
+    EXPECT_TRUE(log->Contains(
+        sys::LogLevel::Warning,
+        "Loading scene s_Plain has no ActiveHandler on its first root object; unloading it at once"));
+}
+
+TEST_F(StartScene, TheGameLoadingSceneFadesOutAndUnloads) {
+    engine::HeadlessRunner headless(*engine);
+    Ringfort::Bootstrapping::RegisterBootstrappingClasses(engine->Assets());
+    auto gameRunner = sys::MakeRef<Ringfort::Bootstrapping::ProjectBootstrapRunner>();
+    gameRunner->bootstrapEntry = sys::MakeRef<Ringfort::Bootstrapping::BootstrapProject>();
+    gameRunner->bootstrapEntry->SetValue(sys::MakeRef<Ringfort::Bootstrapping::BootstrapProjectInternal>());
+    Ringfort::Bootstrapping::RegisterBootstrapScenes(engine->Scenes(), gameRunner);
+    engine->Scenes().LoadScene(Ringfort::Bootstrapping::StartSceneName);
+    for (int i = 0; i < 60; ++i) {
+        engine->Step(1.0 / 60);
+    }
+    EXPECT_TRUE(gameRunner->IsBootstrapped()->Value());
+    EXPECT_NE(engine->Scenes().GetSceneByName("s_Loading"), nullptr);
+    for (int i = 0; i < 240; ++i) {
+        engine->Step(1.0 / 60);
+    }
+    EXPECT_EQ(engine->Scenes().GetSceneByName("s_Loading"), nullptr);
+    EXPECT_NE(engine->Scenes().GetSceneByName("s_Bootstrap"), nullptr);
+    EXPECT_EQ(log->Count(sys::LogLevel::Warning), 0u);
+}

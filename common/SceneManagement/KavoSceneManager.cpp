@@ -1,0 +1,204 @@
+#include "SceneManagement/KavoSceneManager.h"
+
+#include "SceneManagement/SceneActiveHandler.h"
+#include "SceneManagement/SceneRoot.h"
+#include "system/Log.h"
+#include "tasks/Awaitables.h"
+
+#include <exception>
+#include <utility>
+
+namespace Kavo::SceneManagement {
+
+KavoSceneManager::KavoSceneManager(std::vector<sys::Ref<IScene>> scenes,
+                                   sys::Ref<ISceneLoadingController> sceneLoadingController,
+                                   sys::Ref<ActionQueues::IActionQueue> presenterActionQueue)
+    : scenes(std::move(scenes)), sceneLoadingController(std::move(sceneLoadingController)),
+      presenterActionQueue(std::move(presenterActionQueue)) {}
+
+void KavoSceneManager::Initialize() {
+    std::weak_ptr<KavoSceneManager> weak = weak_from_this();
+    for (const auto& scene : scenes) {
+        disposables.Add(scene->ShouldBeLoaded()->Subscribe([weak](const bool& value) {
+            if (auto self = weak.lock()) {
+                self->OnAnySceneShouldBeLoadedChanged(value);
+            }
+        }));
+    }
+    if (!isUpdatingScenesThisFrame) {
+        UpdateScenesEndOfFrame(shared_from_this()).Forget();
+    }
+}
+
+void KavoSceneManager::Dispose() {
+    disposables.Clear();
+}
+
+bool KavoSceneManager::IsSceneLoaded(const sys::Ref<IScene>& scene) const {
+    return !IsSceneLoadingOrUnloading(scene->SceneName()) && sceneLoadingController->IsSceneLoaded(scene);
+}
+
+bool KavoSceneManager::IsSceneLoadingOrUnloading(const std::string& sceneName) const {
+    return scenesCurrentlyLoading.count(sceneName) != 0 || scenesCurrentlyUnloading.count(sceneName) != 0;
+}
+
+void KavoSceneManager::OnAnySceneShouldBeLoadedChanged(bool) {
+    if (isUpdatingScenesThisFrame) {
+        return;
+    }
+    isUpdatingScenesThisFrame = true;
+    auto self = shared_from_this();
+    presenterActionQueue
+        ->Enqueue([self] { return UpdateScenesEndOfFrame(self); }, SceneLoadPresentationQueuePriority)
+        .Forget();
+}
+
+tasks::Task<> KavoSceneManager::UpdateScenesEndOfFrame(sys::Ref<KavoSceneManager> self) {
+    // A failing pass still ends: otherwise the scheduled flag stays set and no flag change
+    // would ever schedule a pass again.
+    try {
+        self->isAnySceneLoadingOrUnloading->SetValue(true);
+        co_await tasks::Yield(tasks::PlayerLoopTiming::EndOfFrame);
+        for (const auto& scene : self->scenes) {
+            self->UpdateScene(scene);
+        }
+    } catch (const sys::OperationCanceledException&) {
+    } catch (...) {
+        sys::Log::CurrentException();
+    }
+    self->isUpdatingScenesThisFrame = false;
+    self->UpdateLoadingFlag();
+}
+
+void KavoSceneManager::UpdateScene(const sys::Ref<IScene>& scene) {
+    const std::string& name = scene->SceneName();
+    const bool loaded = sceneLoadingController->IsSceneLoaded(scene);
+    const bool shouldBeLoaded = scene->ShouldBeLoaded()->Value();
+    // The entry goes in before the work starts: a load that ends at once must find it to remove.
+    if (shouldBeLoaded && !loaded && scenesCurrentlyLoading.count(name) == 0) {
+        tasks::TaskCompletionSource<> done;
+        scenesCurrentlyLoading[name] = done.Task();
+        LoadScene(shared_from_this(), scene, done).Forget();
+    } else if (loaded && !shouldBeLoaded && scenesCurrentlyUnloading.count(name) == 0) {
+        tasks::TaskCompletionSource<> done;
+        scenesCurrentlyUnloading[name] = done.Task();
+        UnloadScene(shared_from_this(), scene, done).Forget();
+    }
+}
+
+tasks::Task<> KavoSceneManager::LoadScene(sys::Ref<KavoSceneManager> self, sys::Ref<IScene> scene,
+                                          tasks::TaskCompletionSource<> done) {
+    bool failed = false;
+    try {
+        auto unloading = self->scenesCurrentlyUnloading.find(scene->SceneName());
+        if (unloading != self->scenesCurrentlyUnloading.end()) {
+            auto unload = unloading->second;
+            co_await unload;
+        }
+        if (auto transition = scene->ShowTransition()) {
+            OpenDelay delay = [self, scene] { return OnShowTransition(self, scene); };
+            auto opened = transition->OpenTransition(std::move(delay));
+            co_await opened;
+        } else {
+            auto shown = OnShowTransition(self, scene);
+            co_await shown;
+        }
+        if (auto handler = scene->GetComponentInScene<SceneActiveHandler>()) {
+            auto shown = handler->SetActiveAsync(true, false);
+            co_await shown;
+        }
+    } catch (...) {
+        // Logged, and the scene leaves the dictionary: its next flag change tries again.
+        failed = true;
+        sys::Log::CurrentException();
+    }
+    self->FinishOperation(self->scenesCurrentlyLoading, scene, done.Task());
+    Raise(failed ? *self->onSceneLoadFailed : *self->onSceneLoaded, scene);
+    if (!scene->ShouldBeLoaded()->Value()) {
+        UpdateScenesEndOfFrame(self).Forget();
+    }
+    if (!self->isUpdatingScenesThisFrame) {
+        self->UpdateLoadingFlag();
+    }
+    done.TrySetResult();
+}
+
+tasks::Task<> KavoSceneManager::UnloadScene(sys::Ref<KavoSceneManager> self, sys::Ref<IScene> scene,
+                                            tasks::TaskCompletionSource<> done) {
+    bool failed = false;
+    try {
+        auto loading = self->scenesCurrentlyLoading.find(scene->SceneName());
+        if (loading != self->scenesCurrentlyLoading.end()) {
+            auto load = loading->second;
+            co_await load;
+        }
+        if (auto transition = scene->HideTransition()) {
+            OpenDelay delay = [self, scene] { return OnHideTransition(self, scene); };
+            auto opened = transition->OpenTransition(std::move(delay));
+            co_await opened;
+        } else {
+            auto hidden = OnHideTransition(self, scene);
+            co_await hidden;
+        }
+    } catch (...) {
+        failed = true;
+        sys::Log::CurrentException();
+    }
+    self->FinishOperation(self->scenesCurrentlyUnloading, scene, done.Task());
+    if (!failed) {
+        Raise(*self->onSceneUnloaded, scene);
+    }
+    if (scene->ShouldBeLoaded()->Value()) {
+        UpdateScenesEndOfFrame(self).Forget();
+    }
+    if (!self->isUpdatingScenesThisFrame) {
+        self->UpdateLoadingFlag();
+    }
+    done.TrySetResult();
+}
+
+tasks::Task<> KavoSceneManager::OnShowTransition(sys::Ref<KavoSceneManager> self, sys::Ref<IScene> scene) {
+    auto load = self->sceneLoadingController->LoadScene(scene);
+    co_await load;
+    co_await tasks::Yield(tasks::PlayerLoopTiming::EndOfFrame);
+}
+
+tasks::Task<> KavoSceneManager::OnHideTransition(sys::Ref<KavoSceneManager> self, sys::Ref<IScene> scene) {
+    sys::Ref<SceneRoot> root;
+    if (scene->TryGetComponentInScene(root)) {
+        root->OnBeforeSceneUnload();
+    }
+    if (auto handler = scene->GetComponentInScene<SceneActiveHandler>()) {
+        auto hidden = handler->SetActiveAsync(false, false);
+        co_await hidden;
+    }
+    if (root) {
+        root->OnSceneUnload();
+    }
+    auto unload = self->sceneLoadingController->UnloadScene(scene);
+    co_await unload;
+}
+
+void KavoSceneManager::FinishOperation(std::map<std::string, tasks::Task<>>& operations,
+                                       const sys::Ref<IScene>& scene, const tasks::Task<>& operation) {
+    auto it = operations.find(scene->SceneName());
+    if (it != operations.end() && it->second == operation) {
+        operations.erase(it);
+    }
+}
+
+void KavoSceneManager::UpdateLoadingFlag() {
+    isAnySceneLoadingOrUnloading->SetValue(!scenesCurrentlyLoading.empty() ||
+                                           !scenesCurrentlyUnloading.empty());
+}
+
+void KavoSceneManager::Raise(rx::Subject<sys::Ref<IScene>>& event, const sys::Ref<IScene>& scene) {
+    // A listener's failure must not leave the manager half way through ending an operation.
+    try {
+        event.OnNext(scene);
+    } catch (...) {
+        sys::Log::CurrentException();
+    }
+}
+
+} // namespace Kavo::SceneManagement

@@ -1,0 +1,29 @@
+// How a pop-up stacks: its layer, whether the back key may close it, and the priority that
+// orders it among delayed pop-ups (higher goes first).
+#pragma once
+
+#include <cstdint>
+
+namespace Kavo::SceneManagement {
+
+struct PopUpSettings {
+    PopUpSettings() = default;
+    PopUpSettings(bool canBeClosedWithBackGesture, std::int32_t loadPriority, std::int32_t layer)
+        : canBeClosedWithBackGesture(canBeClosedWithBackGesture), loadPriority(loadPriority), layer(layer) {}
+
+    // Layers below 0 are never reached by the back key.
+    std::int32_t Layer() const { return layer; }
+    bool CanBeClosedWithBackGesture() const { return canBeClosedWithBackGesture; }
+    std::int32_t LoadPriority() const { return loadPriority; }
+
+    bool operator==(const PopUpSettings&) const = default;
+
+private:
+    bool canBeClosedWithBackGesture = false;
+    std::int32_t loadPriority = 0;
+    std::int32_t layer = 0;
+};
+
+enum class LoadPopUpMode : std::int32_t { Immediate = 0, Delayed = 1 };
+
+} // namespace Kavo::SceneManagement

@@ -1,0 +1,92 @@
+#include "SceneManagement/SceneRoot.h"
+
+#include "SceneManagement/ISceneUnloadHandler.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace Kavo::SceneManagement {
+
+std::map<std::string, sys::Ref<SceneRoot>>& SceneRoot::SceneRoots() {
+    static std::map<std::string, sys::Ref<SceneRoot>> roots;
+    return roots;
+}
+
+sys::Ref<SceneRoot> SceneRoot::Get(const engine::Component& component) {
+    auto* owner = component.Owner();
+    if (!owner) {
+        return nullptr;
+    }
+    return Get(*owner);
+}
+
+sys::Ref<SceneRoot> SceneRoot::Get(const engine::GameObject& sceneObject) {
+    auto scene = sceneObject.GetScene();
+    if (!scene) {
+        return nullptr;
+    }
+    return GetByScene(scene->Name(), scene.get());
+}
+
+sys::Ref<SceneRoot> SceneRoot::GetByScene(const std::string& sceneName, engine::Scene* scene) {
+    auto& roots = SceneRoots();
+    auto it = roots.find(sceneName);
+    // A cached root of an earlier, destroyed load of the name does not count.
+    if (it != roots.end() && (!it->second || it->second->IsAlive())) {
+        return it->second;
+    }
+    // The engine scene of that name, as the object's own scene may be a later load of it.
+    sys::Ref<engine::Scene> byName;
+    if (auto* engine = engine::Engine::CurrentOrNull()) {
+        byName = engine->Scenes().GetSceneByName(sceneName);
+    }
+    engine::Scene* source = byName ? byName.get() : scene;
+    sys::Ref<SceneRoot> root;
+    if (source && source->RootCount() > 0) {
+        root = source->GetRootGameObjects().front()->GetComponent<SceneRoot>();
+    }
+    if (!root) {
+        sys::Log::Warning("Scene '" + sceneName +
+                          "' has no SceneRoot on its first root object; its input is taken as interactable.");
+    }
+    roots[sceneName] = root;
+    return root;
+}
+
+void SceneRoot::OnEnable() {
+    auto* owner = Owner();
+    auto scene = owner ? owner->GetScene() : nullptr;
+    registeredSceneName = scene ? scene->Name() : std::string();
+    SceneRoots()[registeredSceneName] = Self();
+    isInteractable = true;
+    isUnloadingOrUnloaded = false;
+}
+
+void SceneRoot::OnDisable() {
+    auto& roots = SceneRoots();
+    auto it = roots.find(registeredSceneName);
+    if (it != roots.end() && it->second.get() == this) {
+        roots.erase(it);
+    }
+}
+
+void SceneRoot::OnApplicationQuit() {
+    OnSceneUnload();
+}
+
+void SceneRoot::OnBeforeSceneUnload() {
+    isInteractable = false;
+    isUnloadingOrUnloaded = true;
+}
+
+void SceneRoot::OnSceneUnload() {
+    auto* owner = Owner();
+    if (!owner) {
+        return;
+    }
+    for (const auto& handler : owner->GetComponentsInChildren<ISceneUnloadHandler>(true)) {
+        handler->OnSceneUnload();
+    }
+}
+
+} // namespace Kavo::SceneManagement

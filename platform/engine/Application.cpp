@@ -8,6 +8,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+
 extern char** environ;
 
 namespace engine {
@@ -79,9 +81,9 @@ void ApplicationState::OpenURL(const std::string& url) {
         sys::Log::Error("OpenURL could not start xdg-open for " + url);
         return;
     }
-    // Reap it without blocking the frame; a later call reaps earlier ones.
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
+    // Reap without blocking the frame; a later call reaps earlier ones that have ended.
+    openerPids_.push_back(pid);
+    std::erase_if(openerPids_, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
 std::string ApplicationState::Clipboard() const {

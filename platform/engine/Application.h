@@ -80,6 +80,8 @@ private:
     int targetFrameRate_ = -1;
     int sleepTimeout_ = SleepTimeout::SystemSetting;
     std::vector<std::string> openedUrls_;
+    // Openers started and not yet reaped; only our own children are waited for.
+    std::vector<int> openerPids_;
     std::function<void(const std::string&)> urlOpener_;
     std::string clipboard_;
     std::function<std::string()> clipboardGet_;

@@ -10,6 +10,10 @@ namespace engine {
 
 Behaviour::~Behaviour() {
     StopAllRoutines();
+    // A routine still inside its body ends on its own later; it must not reach back here.
+    for (const auto& r : routines_) {
+        r->owner_ = nullptr;
+    }
 }
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -83,6 +87,9 @@ void RoutineState::Resume() {
         return;
     }
     auto keep = shared_from_this();
+    // The body may destroy its own object; its component (`this` of a member routine) stays
+    // alive until the body suspends.
+    std::shared_ptr<Component> keepOwner = owner_ ? owner_->weak_from_this().lock() : nullptr;
     running_ = true;
     handle_.resume();
     running_ = false;

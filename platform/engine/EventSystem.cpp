@@ -1,9 +1,11 @@
 #include "engine/EventSystem.h"
 
 #include "engine/Engine.h"
+#include "system/Log.h"
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -121,6 +123,32 @@ void EventSystem::Raycast(Vector2 position) {
     over_ = pointer_.pointerCurrentRaycast.gameObject;
 }
 
+void EventSystem::SetSelectedGameObject(sys::Ref<GameObject> go) {
+    if (selecting_) {
+        sys::Log::Error("Attempting to select " + (go ? go->Name() : std::string("null")) +
+                        " while already selecting an object.");
+        return;
+    }
+    if (go == selected_) {
+        return;
+    }
+    selecting_ = true;
+    // A handler may throw; the selection must not stay locked.
+    struct Unlock {
+        bool& flag;
+        ~Unlock() { flag = false; }
+    } unlock{selecting_};
+    PointerEventData data;
+    auto old = std::exchange(selected_, std::move(go));
+    if (Alive(old)) {
+        ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(data); });
+    }
+    if (Alive(selected_)) {
+        auto now = selected_;
+        ExecuteEvents::Execute<ISelectHandler>(now, [&](ISelectHandler& h) { h.OnSelect(data); });
+    }
+}
+
 void EventSystem::Process(const std::vector<InputEvent>& events) {
     for (const auto& e : events) {
         if (e.button != 0) {
@@ -188,6 +216,11 @@ void EventSystem::PointerDown(Vector2 position, int button) {
                                     ? pointer_.pointerCurrentRaycast.module->EventCamera()
                                     : nullptr;
     auto current = over_;
+    // A press on anything that cannot take the selection (empty space included) clears it, so
+    // the last pressed control does not stay Selected.
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != selected_) {
+        SetSelectedGameObject(nullptr);
+    }
     auto pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         current, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer_); });
     if (!pressed) {

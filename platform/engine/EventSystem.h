@@ -109,6 +109,15 @@ class IEndDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
+// What can hold the selection: a press on anything else clears it.
+class ISelectHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnSelect(PointerEventData& eventData) = 0;
+};
+class IDeselectHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDeselect(PointerEventData& eventData) = 0;
+};
 
 // Sending events to handlers.
 class ExecuteEvents {
@@ -177,7 +186,11 @@ public:
     // Whether the pointer is over an object that takes rays.
     bool IsPointerOverGameObject() const { return over_ != nullptr; }
     const sys::Ref<GameObject>& CurrentSelectedGameObject() const { return selected_; }
-    void SetSelectedGameObject(sys::Ref<GameObject> go) { selected_ = std::move(go); }
+    // Deselects the old object (OnDeselect), then selects the new one (OnSelect). Refused, with an
+    // error, from inside another selection change.
+    void SetSelectedGameObject(sys::Ref<GameObject> go);
+    // True while a selection change is sending its OnDeselect / OnSelect.
+    bool AlreadySelecting() const { return selecting_; }
 
     int PixelDragThreshold() const { return pixelDragThreshold_; }
     void SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = pixels; }
@@ -205,6 +218,7 @@ private:
     bool pressed_ = false;
     sys::Ref<GameObject> over_;
     sys::Ref<GameObject> selected_;
+    bool selecting_ = false;
     int pixelDragThreshold_ = 10;
     bool enabled_ = true;
 };

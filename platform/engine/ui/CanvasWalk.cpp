@@ -72,12 +72,9 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
             g->SetDepth(-1);
             continue;
         }
-        if (masking && !mask->ShowMaskGraphic()) {
-            g->SetDepth(-1);
-            continue;
-        }
         UIGraphicEntry e;
         e.graphic = g.get();
+        e.drawn = !(masking && !mask->ShowMaskGraphic());
         e.groupAlpha = state.alpha;
         e.blocksRaycasts = state.blocksRaycasts;
         e.inverseMasked = IsInverse(*g);
@@ -103,6 +100,21 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
     }
 }
 
+// Canvases below a root canvas are nested ones; its siblings' subtrees are still searched.
+void FindRootCanvases(const GameObject& go, std::vector<Canvas*>& out) {
+    for (const auto& c : go.GetComponents<Canvas>()) {
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+            out.push_back(c.get());
+            return;
+        }
+    }
+    for (const auto& child : go.Children()) {
+        if (child->ActiveSelf()) {
+            FindRootCanvases(*child, out);
+        }
+    }
+}
+
 } // namespace
 
 bool CanvasWalk::Inside(const std::optional<Rect>& r, float x, float y) {
@@ -116,15 +128,9 @@ std::vector<Canvas*> CanvasWalk::RootCanvases() {
         return out;
     }
     for (const auto& root : engine->AllRoots()) {
-        root->Walk(false, [&](const GameObject& go) {
-            for (const auto& c : go.GetComponents<Canvas>()) {
-                if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
-                    out.push_back(c.get());
-                    return false; // canvases below a root are nested ones
-                }
-            }
-            return true;
-        });
+        if (root->ActiveSelf()) {
+            FindRootCanvases(*root, out);
+        }
     }
     return out;
 }

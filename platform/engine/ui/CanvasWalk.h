@@ -24,6 +24,8 @@ struct UIGraphicEntry {
     std::optional<Rect> stencil;
     // Whether the graphic draws outside the stencil instead of inside it.
     bool inverseMasked = false;
+    // False for a mask's hidden graphic: it still shapes the mask and takes rays, but draws nothing.
+    bool drawn = true;
 };
 
 struct UIBatch {

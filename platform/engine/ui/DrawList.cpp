@@ -166,6 +166,9 @@ DrawFrame DrawList::Build() {
                 continue;
             }
             for (const auto& e : b.entries) {
+                if (!e.drawn) {
+                    continue;
+                }
                 if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
                     AddImage(*image, e, b.camera, frame);
                 } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {

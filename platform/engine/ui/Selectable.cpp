@@ -36,7 +36,7 @@ bool Selectable::HasSelection() const {
 
 void Selectable::Select() {
     auto* e = Engine::CurrentOrNull();
-    if (e && Owner()) {
+    if (e && Owner() && !e->Events().AlreadySelecting()) {
         e->Events().SetSelectedGameObject(GetGameObject());
         EvaluateAndTransition(false);
     }
@@ -137,6 +137,14 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
         return;
     }
     pointerDown_ = false;
+    EvaluateAndTransition(false);
+}
+
+void Selectable::OnSelect(PointerEventData&) {
+    EvaluateAndTransition(false);
+}
+
+void Selectable::OnDeselect(PointerEventData&) {
     EvaluateAndTransition(false);
 }
 

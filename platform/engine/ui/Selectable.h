@@ -26,7 +26,9 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public IPointerDownHandler,
-                   public IPointerUpHandler {
+                   public IPointerUpHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
 public:
     enum class Transition { None, ColorTint, SpriteSwap, Animation };
     enum class NavigationMode { None, Automatic };
@@ -63,6 +65,8 @@ public:
     void OnPointerExit(PointerEventData& eventData) override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
+    void OnSelect(PointerEventData& eventData) override;
+    void OnDeselect(PointerEventData& eventData) override;
 
 protected:
     void Awake() override;

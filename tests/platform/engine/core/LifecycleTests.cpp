@@ -22,6 +22,35 @@ protected:
     }
 };
 
+// Throws from Update, as a faulty game script would.
+class ThrowsInUpdate : public Recorder {
+public:
+    using Recorder::Recorder;
+
+protected:
+    void Update() override {
+        Recorder::Update();
+        throw sys::InvalidOperationException("update failed");
+    }
+};
+
+// Destroys objects at once from its Update: `victim` (another object) and, when asked, its own.
+class Destroyer : public Recorder {
+public:
+    using Recorder::Recorder;
+    sys::Ref<GameObject> victim;
+    bool destroySelf = false;
+
+protected:
+    void Update() override {
+        Recorder::Update();
+        DestroyImmediate(victim);
+        if (destroySelf) {
+            DestroyImmediate(GetGameObject());
+        }
+    }
+};
+
 } // namespace
 
 TEST_F(LifecycleTest, FullLifeRunsInTheOriginalOrder) {
@@ -125,4 +154,33 @@ TEST_F(LifecycleTest, QuitReachesActiveBehaviours) {
     calls.clear();
     engine.Shutdown();
     EXPECT_EQ(calls, (Calls{"A.OnApplicationQuit"}));
+}
+
+TEST_F(LifecycleTest, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
+    GameObject::Create("A")->AddComponent<ThrowsInUpdate>(&calls);
+    GameObject::Create("B")->AddComponent<Recorder>(&calls);
+    calls.clear();
+    Step(2);
+    EXPECT_EQ(calls, (Calls{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate",
+                            "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+    EXPECT_EQ(log->Count(sys::LogLevel::Exception), 2u);
+    EXPECT_TRUE(log->Contains(sys::LogLevel::Exception, "InvalidOperationException: update failed"));
+}
+
+TEST_F(LifecycleTest, ObjectsDestroyedDuringUpdateAreSkippedForTheRestOfTheFrame) {
+    // Only the scene holds these objects: destroying them frees them while the frame runs.
+    auto first = GameObject::Create("A")->AddComponent<Destroyer>(&calls);
+    GameObject::Create("B")->AddComponent<Recorder>(&calls);
+    GameObject::Create("C")->AddComponent<Recorder>(&calls);
+    first->victim = SceneManager::GetActiveScene()->GetRootGameObjects()[1];
+    first->destroySelf = true;
+    std::weak_ptr<Component> weakFirst = first;
+    first.reset();
+    calls.clear();
+    Step(2);
+    EXPECT_EQ(calls,
+              (Calls{"A.Start", "B.Start", "C.Start", "A.Update", "B.OnDisable", "B.OnDestroy", "A.OnDisable",
+                     "A.OnDestroy", "C.Update", "C.LateUpdate", "C.Update", "C.LateUpdate"}));
+    EXPECT_TRUE(weakFirst.expired());
+    EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 1u);
 }

@@ -42,6 +42,20 @@ public:
     }
 };
 
+// A routine that destroys its own object, the last holder of this component, then goes on.
+class SelfDestroyer : public Behaviour {
+public:
+    Routine DestroyOwnObject(int* stepsAfter) {
+        co_await tasks::NextFrame();
+        DestroyImmediate(GetGameObject());
+        if (!IsAlive()) { // `this` is still there until the body suspends
+            ++*stepsAfter;
+        }
+        co_await tasks::NextFrame();
+        ++*stepsAfter; // never: the routine ended with its object
+    }
+};
+
 } // namespace
 
 TEST_F(EngineTest, RoutineRunsAtOnceThenOneStepPerFrame) {
@@ -128,4 +142,17 @@ TEST_F(EngineTest, RoutineCannotStartOnAnInactiveObject) {
     EXPECT_EQ(t->steps, 0);
     EXPECT_TRUE(log->Contains(sys::LogLevel::Error,
                               "Coroutine couldn't be started because the game object 'Off' is inactive!"));
+}
+
+TEST_F(EngineTest, ARoutineMayDestroyItsOwnObject) {
+    int stepsAfter = 0;
+    std::weak_ptr<Component> weak;
+    {
+        auto d = GameObject::Create("Doomed")->AddComponent<SelfDestroyer>();
+        weak = d;
+        d->StartRoutine(d->DestroyOwnObject(&stepsAfter));
+    }
+    Step(3);
+    EXPECT_EQ(stepsAfter, 1);
+    EXPECT_TRUE(weak.expired());
 }

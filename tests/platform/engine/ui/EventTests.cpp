@@ -72,6 +72,7 @@ TEST_F(UiTest, MasksCutHitsToTheirRectangle) {
     ImageAt("masked", {60, 0}, {100, 100}, stencil);
     EXPECT_EQ(Hit(engine.Events(), {480, 500}), "");
     EXPECT_EQ(Hit(engine.Events(), {430, 500}), "masked");
+    EXPECT_EQ(Hit(engine.Events(), {380, 500}), "stencil"); // hidden, but it still takes rays
 }
 
 TEST_F(UiTest, SelectableStatesFollowInjectedPointerEvents) {
@@ -169,4 +170,57 @@ TEST_F(UiTest, ToggleAndSliderTakePointerInput) {
     EXPECT_FLOAT_EQ(slider->Value(), 10.0f);
     sub->Dispose();
     s2->Dispose();
+}
+
+TEST_F(UiTest, APressOnNothingSelectableClearsTheSelection) {
+    auto go = Child("button", {100, 100});
+    go->AddComponent<Image>();
+    auto button = go->AddComponent<Button>();
+    ImageAt("plain", {250, 0}, {100, 100}); // x 600..700: takes rays, cannot be selected
+    auto& input = engine.GetInput();
+    auto pressAndCheck = [&](Vector2 at, bool selected, SelectionState state) {
+        input.InjectClick(at);
+        Step();
+        EXPECT_EQ(engine.Events().CurrentSelectedGameObject() == go, selected) << at.x;
+        EXPECT_EQ(button->CurrentSelectionState(), state) << at.x;
+    };
+    pressAndCheck({400, 300}, true, SelectionState::Selected);
+    pressAndCheck({400, 300}, true, SelectionState::Selected); // pressing it again keeps it
+    pressAndCheck({50, 50}, false, SelectionState::Normal);    // empty space
+    pressAndCheck({400, 300}, true, SelectionState::Selected);
+    pressAndCheck({650, 300}, false, SelectionState::Normal); // a graphic that is no selectable
+    EXPECT_EQ(engine.Events().CurrentSelectedGameObject(), nullptr);
+
+    // Deselecting from code shows at once, without waiting for the next Update.
+    button->Select();
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Selected);
+    engine.Events().SetSelectedGameObject(nullptr);
+    EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Normal);
+}
+
+namespace {
+// A world object that tests hits itself, as a 2D collider does.
+class WorldTarget : public Behaviour, public IPointerTarget, public IPointerClickHandler {
+public:
+    bool HitTest(Vector2, RaycastResult& hit) const override {
+        hit.sortingOrder = 1000; // sorting never lifts it above the UI
+        return true;
+    }
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+    int clicks = 0;
+};
+} // namespace
+
+TEST_F(UiTest, TheUiTakesRaysBeforeWorldObjects) {
+    auto world = GameObject::Create("World")->AddComponent<WorldTarget>();
+    auto go = Child("button", {100, 100});
+    go->AddComponent<Image>();
+    auto button = go->AddComponent<Button>();
+    int clicked = 0;
+    button->OnClick().AddListener([&] { ++clicked; });
+    engine.GetInput().InjectClick({400, 300});
+    engine.GetInput().InjectClick({50, 50});
+    Step();
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(world->clicks, 1);
 }

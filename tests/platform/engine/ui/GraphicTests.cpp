@@ -1,4 +1,6 @@
 #include "UiTestSupport.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -105,4 +107,22 @@ TEST_F(UiTest, ScrollRectDragsAndSpringsBack) {
         scroll->Step(1.0f / 60.0f);
     }
     EXPECT_NEAR(content->AnchoredPosition().y, 0.0f, 1.0f);
+}
+
+TEST_F(UiTest, EveryRootCanvasBelowOneObjectIsDrawn) {
+    // Two canvases side by side under one plain object, plus the fixture's own canvas.
+    auto holder = GameObject::Create("UI");
+    for (const char* name : {"Left", "Right"}) {
+        auto c = CreateUIObject(name, holder->GetTransform());
+        c->AddComponent<Canvas>();
+        ImageAt(std::string(name) + "Image", {0, 0}, {10, 10}, c);
+    }
+    ImageAt("Own", {0, 0}, {10, 10});
+    auto frame = DrawList::Build();
+    EXPECT_EQ(frame.commands.size(), 3u);
+    // A hidden mask graphic shapes the mask but draws nothing.
+    auto masked = Child("masked", {50, 50});
+    masked->AddComponent<Image>();
+    masked->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    EXPECT_EQ(DrawList::Build().commands.size(), 3u);
 }

@@ -168,7 +168,8 @@ struct Codec<sys::OrderedMap<K, V>, std::enable_if_t<Encodable<K> && Encodable<V
 // Absent-or-present of any kind that has an absent form (texts, lists, maps, records).
 template <class T> struct Codec<std::optional<T>, std::enable_if_t<Encodable<T>>> {
     static_assert(Codec<T>::Nullable, "this kind has no absent form");
-    static constexpr std::size_t MinSize = 1;
+    // The absent form of each kind is no shorter than its smallest present one.
+    static constexpr std::size_t MinSize = Codec<T>::MinSize;
     static void Write(Writer& w, const std::optional<T>& v) {
         if (v) {
             Codec<T>::Write(w, *v);
@@ -189,7 +190,7 @@ template <class T> struct Codec<std::optional<T>, std::enable_if_t<Encodable<T>>
 // A record held by shared reference: null is the absent record.
 template <class T> struct Codec<std::shared_ptr<T>, std::enable_if_t<Encodable<T>>> {
     static_assert(Codec<T>::Nullable, "this kind has no absent form");
-    static constexpr std::size_t MinSize = 1;
+    static constexpr std::size_t MinSize = Codec<T>::MinSize;
     static void Write(Writer& w, const std::shared_ptr<T>& v) {
         if (v) {
             Codec<T>::Write(w, *v);

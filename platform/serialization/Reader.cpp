@@ -143,9 +143,8 @@ bool Reader::ReadString(std::string& out) {
                 AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
                 continue;
             }
-            AppendUtf8(out, 0xFFFD);
-            unit = low;
-            ++i;
+            // Not a pair: the next unit starts afresh (it may begin a pair of its own).
+            position_ -= 2;
         }
         AppendUtf8(out, unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit);
     }

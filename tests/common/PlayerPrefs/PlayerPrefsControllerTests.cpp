@@ -83,6 +83,18 @@ TEST_F(PlayerPrefsControllerTest, EverySetSignalsAfterThePropertyButNotifiesOnly
     EXPECT_EQ(changed.size(), 4u);
 }
 
+TEST_F(PlayerPrefsControllerTest, ASetWritesTheStoreThenSetsThePropertyThenSignals) {
+    auto haptics = prefs->GetBool("HapticsEnabled", true);
+    std::vector<std::string> order;
+    auto watching = haptics->Subscribe([&](const bool& v) {
+        order.push_back(std::to_string(v) + " stored " + std::to_string(store->GetInt("HapticsEnabled", 0)));
+    });
+    auto signalled = prefs->OnPlayerPrefsChanged()->Subscribe(
+        [&](const std::string& key) { order.push_back("signal " + key); });
+    prefs->SetBool("HapticsEnabled", false);
+    EXPECT_EQ(order, (std::vector<std::string>{"1 stored 0", "0 stored -1", "signal HapticsEnabled"}));
+}
+
 TEST_F(PlayerPrefsControllerTest, ASetBeforeAnyGetCachesTheWrittenValue) {
     prefs->SetString("name", "Ada");
     prefs->SetBool("flag", false);

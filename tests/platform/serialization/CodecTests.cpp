@@ -128,6 +128,10 @@ TEST(CodecTest, PrimitiveEncodings) {
     serialization::Timestamp newYear{638396640000000000ull, 0};
     EXPECT_EQ(Serialize(newYear),
               Hex({0x00, 0xC0, 0x00, 0x99, 0x5C, 0x0A, 0xDC, 0x08, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // A reader takes bytes 0-9 only, and the two top bits of the ticks are not part of the instant.
+    EXPECT_EQ(Deserialize<serialization::Timestamp>(
+                  Hex({0x00, 0xC0, 0x00, 0x99, 0x5C, 0x0A, 0xDC, 0x48, 0, 0, 1, 2, 3, 4, 5, 6})),
+              newYear);
     sys::DateTimeOffset plusTwo(2024, 1, 1, 2, 0, 0, sys::TimeSpan(120 * sys::TimeSpan::TicksPerMinute));
     Bytes plusTwoBytes = Hex({0x00, 0xC0, 0x00, 0x99, 0x5C, 0x0A, 0xDC, 0x08, 0x78, 0x00, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(Serialize(plusTwo), plusTwoBytes);
@@ -224,8 +228,19 @@ TEST(CodecTest, ReadsUtf16Text) {
     // Four UTF-16 units: "h", "\u00E9" and the surrogate pair of U+1F600.
     Bytes bytes = Hex({0x04, 0, 0, 0, 0x68, 0x00, 0xE9, 0x00, 0x3D, 0xD8, 0x00, 0xDE});
     EXPECT_EQ(Deserialize<std::string>(bytes), "h\xC3\xA9\xF0\x9F\x98\x80");
-    // A lone surrogate becomes the replacement character.
-    EXPECT_EQ(Deserialize<std::string>(Hex({0x01, 0, 0, 0, 0x3D, 0xD8})), "\xEF\xBF\xBD");
+    // A lone surrogate becomes the replacement character; the unit after it is read afresh.
+    struct Case {
+        Bytes bytes;
+        std::string text;
+    } lone[] = {
+        {Hex({0x01, 0, 0, 0, 0x3D, 0xD8}), "\xEF\xBF\xBD"},
+        {Hex({0x02, 0, 0, 0, 0x00, 0xDE, 0x68, 0x00}), "\xEF\xBF\xBDh"},
+        {Hex({0x02, 0, 0, 0, 0x3D, 0xD8, 0x68, 0x00}), "\xEF\xBF\xBDh"},
+        {Hex({0x03, 0, 0, 0, 0x3D, 0xD8, 0x3D, 0xD8, 0x00, 0xDE}), "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : lone) {
+        EXPECT_EQ(Deserialize<std::string>(c.bytes), c.text);
+    }
 }
 
 TEST(CodecTest, EveryTruncationIsRejected) {

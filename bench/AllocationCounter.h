@@ -10,14 +10,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace benchsupport {
 inline std::atomic<std::uint64_t> allocations{0};
 
-// Sets "allocs/op" from the allocations made since `start`.
-inline void ReportAllocations(benchmark::State& state, std::uint64_t start) {
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.load() - start),
-                                                     benchmark::Counter::kAvgIterations);
+// Sets `name` from the allocations made since `start`, averaged over the iterations and, where one
+// iteration does `perIteration` operations, over those.
+inline void ReportAllocations(benchmark::State& state, std::uint64_t start, double perIteration = 1.0,
+                              const std::string& name = "allocs/op") {
+    state.counters[name] = benchmark::Counter(static_cast<double>(allocations.load() - start) / perIteration,
+                                              benchmark::Counter::kAvgIterations);
 }
 } // namespace benchsupport
 

@@ -1,33 +1,9 @@
 // Resuming many tasks in one frame, with the heap allocations each operation costs.
+#include "AllocationCounter.h"
 #include "tasks/Tasks.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-// GCC sees malloc behind our operator new and free behind delete as a mismatch; they are a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<std::size_t> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include <cstdint>
 
 namespace {
 
@@ -55,13 +31,11 @@ void BM_ResumeThousandRunningTasks(benchmark::State& state) {
         YieldForever(&stop).Forget();
     }
     loop.RunFrame(0.016);
-    std::size_t before = allocations.load();
+    std::uint64_t start = benchsupport::allocations.load();
     for (auto _ : state) {
         loop.RunFrame(0.016);
     }
-    state.counters["allocs/resume"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                           (static_cast<double>(state.iterations()) * TaskCount));
+    benchsupport::ReportAllocations(state, start, TaskCount, "allocs/resume");
     state.SetItemsProcessed(state.iterations() * TaskCount);
     stop = true;
     loop.RunFrame(0.016);
@@ -71,15 +45,14 @@ BENCHMARK(BM_ResumeThousandRunningTasks);
 // A thousand tasks started, each yielding once and finishing in the next frame.
 void BM_StartAndFinishThousandTasks(benchmark::State& state) {
     tasks::PlayerLoop loop;
-    std::size_t before = allocations.load();
+    std::uint64_t start = benchsupport::allocations.load();
     for (auto _ : state) {
         for (int i = 0; i < TaskCount; ++i) {
             YieldOnce().Forget();
         }
         loop.RunFrame(0.016);
     }
-    state.counters["allocs/task"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                       (static_cast<double>(state.iterations()) * TaskCount));
+    benchsupport::ReportAllocations(state, start, TaskCount, "allocs/task");
     state.SetItemsProcessed(state.iterations() * TaskCount);
 }
 BENCHMARK(BM_StartAndFinishThousandTasks);
@@ -87,7 +60,7 @@ BENCHMARK(BM_StartAndFinishThousandTasks);
 // A thousand awaiters of one completion source, resumed inline when it completes.
 void BM_CompleteSourceWithThousandAwaiters(benchmark::State& state) {
     tasks::PlayerLoop loop;
-    std::size_t before = allocations.load();
+    std::uint64_t start = benchsupport::allocations.load();
     for (auto _ : state) {
         tasks::TaskCompletionSource<int> source;
         for (int i = 0; i < TaskCount; ++i) {
@@ -95,9 +68,7 @@ void BM_CompleteSourceWithThousandAwaiters(benchmark::State& state) {
         }
         source.SetResult(1);
     }
-    state.counters["allocs/awaiter"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                           (static_cast<double>(state.iterations()) * TaskCount));
+    benchsupport::ReportAllocations(state, start, TaskCount, "allocs/awaiter");
     state.SetItemsProcessed(state.iterations() * TaskCount);
 }
 BENCHMARK(BM_CompleteSourceWithThousandAwaiters);

@@ -2,13 +2,13 @@
 // and reactive properties. Single-threaded and synchronous.
 #pragma once
 
+#include "system/Object.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
-
-#include "system/Object.h"
 
 namespace rx {
 
@@ -22,43 +22,40 @@ struct Unit {
     bool operator==(const Unit&) const { return true; }
 };
 
-template <class T>
-class IObserver : public virtual sys::Object {
+template <class T> class IObserver : public virtual sys::Object {
 public:
     virtual void OnNext(const T& value) = 0;
     virtual void OnError(std::exception_ptr error) = 0;
     virtual void OnCompleted() = 0;
 };
 
-template <class T>
-class IObservable : public virtual sys::Object {
+template <class T> class IObservable : public virtual sys::Object {
 public:
     // Implementations override this; callers use Subscribe.
     virtual sys::Ref<IDisposable> SubscribeObserver(sys::Ref<IObserver<T>> observer) = 0;
 
-    sys::Ref<IDisposable> Subscribe(sys::Ref<IObserver<T>> observer) { return SubscribeObserver(std::move(observer)); }
+    sys::Ref<IDisposable> Subscribe(sys::Ref<IObserver<T>> observer) {
+        return SubscribeObserver(std::move(observer));
+    }
     // An error with no handler is rethrown to the emitter.
     sys::Ref<IDisposable> Subscribe(std::function<void(const T&)> onNext,
                                     std::function<void(std::exception_ptr)> onError = nullptr,
                                     std::function<void()> onCompleted = nullptr);
 };
 
-template <class T>
-class IReadOnlyReactiveProperty : public virtual IObservable<T> {
+template <class T> class IReadOnlyReactiveProperty : public virtual IObservable<T> {
 public:
     virtual T Value() const = 0;
     virtual bool HasValue() const = 0;
 };
 
-template <class T>
-class IReactiveProperty : public virtual IReadOnlyReactiveProperty<T> {
+template <class T> class IReactiveProperty : public virtual IReadOnlyReactiveProperty<T> {
 public:
     virtual void SetValue(T value) = 0;
 };
 
 // An observer made of functions.
-template <class T>
-class AnonymousObserver final : public IObserver<T> {
+template <class T> class AnonymousObserver final : public IObserver<T> {
 public:
     AnonymousObserver(std::function<void(const T&)> onNext, std::function<void(std::exception_ptr)> onError,
                       std::function<void()> onCompleted)
@@ -97,18 +94,12 @@ sys::Ref<IDisposable> IObservable<T>::Subscribe(std::function<void(const T&)> on
 }
 
 // The name the rest of the code uses for a stream handed out by its owner.
-template <class T>
-using Observable = IObservable<T>;
+template <class T> using Observable = IObservable<T>;
 
 namespace detail {
-template <class T>
-T ObservableElementOf(const IObservable<T>*);
-template <class S>
-struct RefTarget {};
-template <class X>
-struct RefTarget<std::shared_ptr<X>> {
-    using type = X;
-};
+template <class T> T ObservableElementOf(const IObservable<T>*);
+template <class S> struct RefTarget {};
+template <class X> struct RefTarget<std::shared_ptr<X>> { using type = X; };
 } // namespace detail
 
 // The element type of a Ref to anything observable: ElementOf<Ref<ReactiveProperty<int>>> is int.
@@ -119,6 +110,8 @@ using ElementOf = decltype(detail::ObservableElementOf(
 // A Ref to an IObservable<T> or to anything deriving from one, so that operators take a
 // Ref<ReactiveProperty<T>> or a Ref<Subject<T>> as they are.
 template <class S>
-concept ObservableRef = requires { typename ElementOf<S>; };
+concept ObservableRef = requires {
+    typename ElementOf<S>;
+};
 
 } // namespace rx

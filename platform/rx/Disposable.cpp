@@ -32,7 +32,7 @@ public:
 };
 
 // Disposes every handle of `items`; they are moved out first, as a disposal may add or remove.
-void DisposeAll(std::vector<sys::Ref<IDisposable>> items) {
+void DisposeAll(std::vector<sys::Ref<IDisposable>>&& items) {
     for (auto& item : items) {
         item->Dispose();
     }

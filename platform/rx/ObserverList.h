@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rx/Core.h"
+#include "system/Exceptions.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,6 +22,23 @@ public:
     bool Terminated() const { return terminated_; }
     std::exception_ptr Error() const { return error_; }
     bool HasObservers() const { return entries_.size() > removed_; }
+
+    // The common start of a subscription: throws for a null observer; once terminated, tells the
+    // observer the error or completion at once and returns true (there is nothing to add).
+    bool EndedFor(const sys::Ref<IObserver<T>>& observer) const {
+        if (!observer) {
+            throw sys::ArgumentNullException("Value cannot be null.\nParameter name: observer");
+        }
+        if (!terminated_) {
+            return false;
+        }
+        if (error_) {
+            observer->OnError(error_);
+        } else {
+            observer->OnCompleted();
+        }
+        return true;
+    }
 
     // Returns the id that identifies the subscription for Remove.
     std::uint64_t Add(sys::Ref<IObserver<T>> observer) {

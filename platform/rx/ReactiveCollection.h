@@ -55,6 +55,9 @@ class CurrentCountObservable final : public IObservable<std::int32_t> {
 public:
     explicit CurrentCountObservable(sys::Ref<CountSource> source) : source_(std::move(source)) {}
     sys::Ref<IDisposable> SubscribeObserver(sys::Ref<IObserver<std::int32_t>> observer) override {
+        if (!observer) {
+            throw sys::ArgumentNullException("Value cannot be null.\nParameter name: observer");
+        }
         observer->OnNext(source_->count);
         return source_->SubscribeObserver(std::move(observer));
     }
@@ -74,17 +77,65 @@ template <class E> sys::Ref<Subject<E>>& Lazy(sys::Ref<Subject<E>>& subject) {
 // the subject with it mid-call.
 template <class E> void Emit(const sys::Ref<Subject<E>>& subject, const E& event) {
     if (subject) {
-        sys::Ref<Subject<E>> keep = subject;
+        sys::Ref<Subject<E>> keep = subject; // NOLINT(performance-unnecessary-copy-initialization)
         keep->OnNext(event);
     }
 }
 
 inline void EmitCount(const sys::Ref<CountSource>& source, std::int32_t count) {
     if (source) {
-        sys::Ref<CountSource> keep = source;
+        sys::Ref<CountSource> keep = source; // NOLINT(performance-unnecessary-copy-initialization)
         keep->count = count;
         keep->subject.OnNext(count);
     }
+}
+
+// NOLINTBEGIN(performance-unnecessary-value-param): the copies keep the streams alive.
+// A change event and then the new count. Both streams come by value: an observer of the first may
+// drop the owner, and the second must still be reached.
+template <class E>
+void EmitChange(sys::Ref<Subject<E>> subject, sys::Ref<CountSource> count, const E& event, std::int32_t n) {
+    Emit(subject, event);
+    EmitCount(count, n);
+}
+
+// A reset and then a count of zero, when there was something to clear.
+inline void EmitReset(sys::Ref<Subject<Unit>> reset, sys::Ref<CountSource> count, bool hadItems) {
+    Emit(reset, Unit{});
+    if (hadItems) {
+        EmitCount(count, 0);
+    }
+}
+
+// NOLINTEND(performance-unnecessary-value-param)
+
+// The count stream, made on first use; with notifyCurrentCount each subscriber first gets the count.
+inline sys::Ref<IObservable<std::int32_t>> ObserveCount(sys::Ref<CountSource>& source, std::int32_t count,
+                                                        bool notifyCurrentCount) {
+    if (!source) {
+        source = sys::MakeRef<CountSource>(count);
+    }
+    if (notifyCurrentCount) {
+        return sys::MakeRef<CurrentCountObservable>(source);
+    }
+    return source;
+}
+
+template <class E> void CompleteStream(const sys::Ref<Subject<E>>& subject) {
+    if (subject) {
+        subject->OnCompleted();
+    }
+}
+inline void CompleteStream(const sys::Ref<CountSource>& source) {
+    if (source) {
+        source->subject.OnCompleted();
+    }
+}
+
+// Completes each stream that was made, in order. They come by value, so that an owner dropped by
+// an observer leaves the rest to complete.
+template <class... S> void CompleteStreams(S... streams) {
+    (CompleteStream(streams), ...);
 }
 
 } // namespace detail
@@ -156,11 +207,7 @@ public:
                 "Index must be within the bounds of the List.\nParameter name: index");
         }
         items_.insert(items_.begin() + index, item);
-        auto add = add_;
-        auto count = count_;
-        std::int32_t n = Count();
-        detail::Emit(add, CollectionAddEvent<T>{index, std::move(item)});
-        detail::EmitCount(count, n);
+        detail::EmitChange(add_, count_, CollectionAddEvent<T>{index, std::move(item)}, Count());
     }
 
     bool Remove(const T& item) override {
@@ -176,11 +223,7 @@ public:
         CheckIndex(index);
         T old = std::move(items_[static_cast<std::size_t>(index)]);
         items_.erase(items_.begin() + index);
-        auto remove = remove_;
-        auto count = count_;
-        std::int32_t n = Count();
-        detail::Emit(remove, CollectionRemoveEvent<T>{index, std::move(old)});
-        detail::EmitCount(count, n);
+        detail::EmitChange(remove_, count_, CollectionRemoveEvent<T>{index, std::move(old)}, Count());
     }
 
     void SetItem(std::int32_t index, T item) override {
@@ -201,11 +244,7 @@ public:
     void Clear() override {
         bool hadItems = !items_.empty();
         items_.clear();
-        auto count = count_;
-        detail::Emit(reset_, Unit{});
-        if (hadItems) {
-            detail::EmitCount(count, 0);
-        }
+        detail::EmitReset(reset_, count_, hadItems);
     }
 
     sys::Ref<IObservable<CollectionAddEvent<T>>> ObserveAdd() override { return detail::Lazy(add_); }
@@ -216,42 +255,11 @@ public:
     sys::Ref<IObservable<CollectionMoveEvent<T>>> ObserveMove() override { return detail::Lazy(move_); }
     sys::Ref<IObservable<Unit>> ObserveReset() override { return detail::Lazy(reset_); }
     sys::Ref<IObservable<std::int32_t>> ObserveCountChanged(bool notifyCurrentCount = false) override {
-        if (!count_) {
-            count_ = sys::MakeRef<detail::CountSource>(Count());
-        }
-        if (notifyCurrentCount) {
-            return sys::MakeRef<detail::CurrentCountObservable>(count_);
-        }
-        return count_;
+        return detail::ObserveCount(count_, Count(), notifyCurrentCount);
     }
 
     // Completes every stream.
-    void Dispose() override {
-        auto add = add_;
-        auto remove = remove_;
-        auto replace = replace_;
-        auto move = move_;
-        auto reset = reset_;
-        auto count = count_;
-        if (add) {
-            add->OnCompleted();
-        }
-        if (remove) {
-            remove->OnCompleted();
-        }
-        if (replace) {
-            replace->OnCompleted();
-        }
-        if (move) {
-            move->OnCompleted();
-        }
-        if (reset) {
-            reset->OnCompleted();
-        }
-        if (count) {
-            count->subject.OnCompleted();
-        }
-    }
+    void Dispose() override { detail::CompleteStreams(add_, remove_, replace_, move_, reset_, count_); }
 
 private:
     void CheckIndex(std::int32_t index) const {

@@ -105,11 +105,8 @@ public:
         V old = std::move(*found);
         K removedKey = key; // `key` may refer to the entry being erased
         map_.erase(removedKey);
-        auto remove = remove_;
-        auto count = count_;
-        std::int32_t n = Count();
-        detail::Emit(remove, DictionaryRemoveEvent<K, V>{std::move(removedKey), std::move(old)});
-        detail::EmitCount(count, n);
+        detail::EmitChange(remove_, count_,
+                           DictionaryRemoveEvent<K, V>{std::move(removedKey), std::move(old)}, Count());
         return true;
     }
 
@@ -126,11 +123,7 @@ public:
     void Clear() override {
         bool hadItems = !map_.empty();
         map_.clear();
-        auto count = count_;
-        detail::Emit(reset_, Unit{});
-        if (hadItems) {
-            detail::EmitCount(count, 0);
-        }
+        detail::EmitReset(reset_, count_, hadItems);
     }
 
     sys::Ref<IObservable<DictionaryAddEvent<K, V>>> ObserveAdd() override { return detail::Lazy(add_); }
@@ -142,46 +135,15 @@ public:
     }
     sys::Ref<IObservable<Unit>> ObserveReset() override { return detail::Lazy(reset_); }
     sys::Ref<IObservable<std::int32_t>> ObserveCountChanged(bool notifyCurrentCount = false) override {
-        if (!count_) {
-            count_ = sys::MakeRef<detail::CountSource>(Count());
-        }
-        if (notifyCurrentCount) {
-            return sys::MakeRef<detail::CurrentCountObservable>(count_);
-        }
-        return count_;
+        return detail::ObserveCount(count_, Count(), notifyCurrentCount);
     }
 
     // Completes every stream.
-    void Dispose() override {
-        auto add = add_;
-        auto remove = remove_;
-        auto replace = replace_;
-        auto reset = reset_;
-        auto count = count_;
-        if (add) {
-            add->OnCompleted();
-        }
-        if (remove) {
-            remove->OnCompleted();
-        }
-        if (replace) {
-            replace->OnCompleted();
-        }
-        if (reset) {
-            reset->OnCompleted();
-        }
-        if (count) {
-            count->subject.OnCompleted();
-        }
-    }
+    void Dispose() override { detail::CompleteStreams(add_, remove_, replace_, reset_, count_); }
 
 private:
     void Added(K key, V value) {
-        auto add = add_;
-        auto count = count_;
-        std::int32_t n = Count();
-        detail::Emit(add, DictionaryAddEvent<K, V>{std::move(key), std::move(value)});
-        detail::EmitCount(count, n);
+        detail::EmitChange(add_, count_, DictionaryAddEvent<K, V>{std::move(key), std::move(value)}, Count());
     }
 
     Map map_;

@@ -29,15 +29,7 @@ public:
     bool IsTerminated() const { return core_->Terminated(); }
 
     sys::Ref<IDisposable> SubscribeObserver(sys::Ref<IObserver<T>> observer) override {
-        if (!observer) {
-            throw sys::ArgumentNullException("Value cannot be null.\nParameter name: observer");
-        }
-        if (core_->Terminated()) {
-            if (auto error = core_->Error()) {
-                observer->OnError(error);
-            } else {
-                observer->OnCompleted();
-            }
+        if (core_->EndedFor(observer)) {
             return Disposable::Empty();
         }
         auto id = core_->Add(std::move(observer));

@@ -4,17 +4,17 @@
 // passes as a null reference.
 #pragma once
 
+#include "system/Equals.h"
+#include "system/Exceptions.h"
+#include "system/Object.h"
+#include "system/Type.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
-
-#include "system/Equals.h"
-#include "system/Exceptions.h"
-#include "system/Object.h"
-#include "system/Type.h"
 
 namespace sys {
 
@@ -23,34 +23,27 @@ std::string InvariantText(float value);
 std::string InvariantText(double value);
 
 namespace detail {
-template <class T>
-struct IsSharedPtr : std::false_type {};
-template <class T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
-    using Element = T;
-};
+template <class T> struct IsSharedPtr : std::false_type {};
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type { using Element = T; };
 
-template <class T, class = void>
-struct HasEquality : std::false_type {};
+template <class T, class = void> struct HasEquality : std::false_type {};
 template <class T>
 struct HasEquality<T, std::void_t<decltype(std::declval<const T&>() == std::declval<const T&>())>>
     : std::true_type {};
 
-template <class T, class = void>
-struct HasStdHash : std::false_type {};
+template <class T, class = void> struct HasStdHash : std::false_type {};
 template <class T>
 struct HasStdHash<T, std::void_t<decltype(std::hash<T>()(std::declval<const T&>()))>> : std::true_type {};
 
-template <class T, class = void>
-struct HasToStringMember : std::false_type {};
+template <class T, class = void> struct HasToStringMember : std::false_type {};
 template <class T>
 struct HasToStringMember<T, std::void_t<decltype(std::declval<const T&>().ToString())>> : std::true_type {};
 
 template <class T>
-inline constexpr bool IsIntegerLike = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
+inline constexpr bool
+    IsIntegerLike = (std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
 
-template <class T>
-auto ToWideInteger(T v) {
+template <class T> auto ToWideInteger(T v) {
     if constexpr (std::is_enum_v<T>) {
         return static_cast<std::int64_t>(static_cast<std::underlying_type_t<T>>(v));
     } else {
@@ -58,8 +51,7 @@ auto ToWideInteger(T v) {
     }
 }
 
-template <class T>
-Type IntegerTypeOf() {
+template <class T> Type IntegerTypeOf() {
     if constexpr (std::is_enum_v<T>) {
         return TypeOf<std::underlying_type_t<T>>();
     } else {
@@ -103,14 +95,12 @@ public:
     const Ref<Object>& AsObject() const { return ref_; }
 
     // Whether Get<T>() would succeed with a non-null result.
-    template <class T>
-    bool Is() const {
+    template <class T> bool Is() const {
         Held<T> out{};
         return !IsNull() && TryGet<T>(out);
     }
 
-    template <class T>
-    bool TryGet(Held<T>& out) const {
+    template <class T> bool TryGet(Held<T>& out) const {
         if constexpr (IsReferenceType<T>) {
             if (IsNull()) {
                 out = nullptr;
@@ -149,8 +139,7 @@ public:
 
     // A checked read: throws InvalidCastException when the value is not a T, and
     // NullReferenceException when null is read as a value type.
-    template <class T>
-    Held<T> Get() const {
+    template <class T> Held<T> Get() const {
         Held<T> out{};
         if (TryGet<T>(out)) {
             return out;
@@ -186,10 +175,8 @@ private:
         virtual Type integerType() const = 0;
     };
 
-    template <class T>
-    struct Box final : BoxBase {
-        template <class U>
-        explicit Box(U&& v) : value(std::forward<U>(v)) {}
+    template <class T> struct Box final : BoxBase {
+        template <class U> explicit Box(U&& v) : value(std::forward<U>(v)) {}
         T value;
         Type type() const override { return TypeOf<T>(); }
         const void* ptr() const override { return &value; }
@@ -251,7 +238,6 @@ private:
 
 } // namespace sys
 
-template <>
-struct std::hash<sys::Any> {
+template <> struct std::hash<sys::Any> {
     std::size_t operator()(const sys::Any& a) const noexcept { return a.Hash(); }
 };

@@ -1,17 +1,16 @@
 // Checked and unchecked casts between references.
 #pragma once
 
-#include <string>
-
 #include "system/Exceptions.h"
 #include "system/Object.h"
 #include "system/Type.h"
 
+#include <string>
+
 namespace sys {
 
 // A checked cast: null stays null, a reference of another type throws InvalidCastException.
-template <class U, class T>
-Ref<U> Cast(const Ref<T>& ref) {
+template <class U, class T> Ref<U> Cast(const Ref<T>& ref) {
     if (!ref) {
         return nullptr;
     }
@@ -25,13 +24,11 @@ Ref<U> Cast(const Ref<T>& ref) {
 }
 
 // An unchecked cast: null when the reference is not a U.
-template <class U, class T>
-Ref<U> As(const Ref<T>& ref) {
+template <class U, class T> Ref<U> As(const Ref<T>& ref) {
     return std::dynamic_pointer_cast<U>(ref);
 }
 
-template <class U, class T>
-bool Is(const Ref<T>& ref) {
+template <class U, class T> bool Is(const Ref<T>& ref) {
     return ref && dynamic_cast<U*>(ref.get()) != nullptr;
 }
 

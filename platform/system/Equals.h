@@ -8,8 +8,7 @@
 
 namespace sys {
 
-template <class T>
-bool Equals(const T& a, const T& b) {
+template <class T> bool Equals(const T& a, const T& b) {
     if constexpr (std::is_floating_point_v<T>) {
         return a == b || (std::isnan(a) && std::isnan(b));
     } else {
@@ -17,8 +16,7 @@ bool Equals(const T& a, const T& b) {
     }
 }
 
-template <class T>
-bool Equals(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
+template <class T> bool Equals(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
     return a.get() == b.get();
 }
 

@@ -19,11 +19,11 @@ private:
     std::string message_;
 };
 
-#define SYS_EXCEPTION_KIND(Name, Base, DefaultMessage)                                              \
-    class Name : public Base {                                                                      \
-    public:                                                                                         \
-        explicit Name(std::string message = DefaultMessage) : Base(std::move(message)) {}           \
-        const char* KindName() const noexcept override { return #Name; }                            \
+#define SYS_EXCEPTION_KIND(Name, Base, DefaultMessage)                                                       \
+    class Name : public Base {                                                                               \
+    public:                                                                                                  \
+        explicit Name(std::string message = DefaultMessage) : Base(std::move(message)) {}                    \
+        const char* KindName() const noexcept override { return #Name; }                                     \
     };
 
 SYS_EXCEPTION_KIND(SystemException, Exception, "System error.")
@@ -39,7 +39,8 @@ SYS_EXCEPTION_KIND(KeyNotFoundException, SystemException, "The given key was not
 SYS_EXCEPTION_KIND(FormatException, SystemException, "One of the identified items was in an invalid format.")
 SYS_EXCEPTION_KIND(NotSupportedException, SystemException, "Specified method is not supported.")
 SYS_EXCEPTION_KIND(NotImplementedException, SystemException, "The method or operation is not implemented.")
-SYS_EXCEPTION_KIND(NullReferenceException, SystemException, "Object reference not set to an instance of an object.")
+SYS_EXCEPTION_KIND(NullReferenceException, SystemException,
+                   "Object reference not set to an instance of an object.")
 SYS_EXCEPTION_KIND(IndexOutOfRangeException, SystemException, "Index was outside the bounds of the array.")
 SYS_EXCEPTION_KIND(ArithmeticException, SystemException, "Overflow or underflow in the arithmetic operation.")
 SYS_EXCEPTION_KIND(OverflowException, ArithmeticException, "Arithmetic operation resulted in an overflow.")

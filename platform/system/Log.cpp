@@ -1,9 +1,9 @@
 #include "system/Log.h"
 
+#include "system/Exceptions.h"
+
 #include <algorithm>
 #include <cstdio>
-
-#include "system/Exceptions.h"
 
 namespace sys {
 
@@ -56,9 +56,15 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     }
 }
 
-void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
-void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
-void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Log::Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
+void Log::Warning(std::string_view message, const Object* context) {
+    Write(LogLevel::Warning, message, context);
+}
+void Log::Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
 std::string Log::Describe(const std::exception& error) {
     return std::string(KindNameOf(error)) + ": " + error.what();

@@ -1,14 +1,14 @@
 // The engine's log with its four levels. Lines go to every attached sink.
 #pragma once
 
+#include "system/Object.h"
+
 #include <cstdio>
 #include <exception>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "system/Object.h"
 
 namespace sys {
 

@@ -596,10 +596,10 @@ std::string Custom(Number n, std::string_view format, const NumberFormatInfo& in
 }
 
 // The standard formats shared by integers and floats; `maxDigits` is G's limit before scientific.
-std::string Standard(Number n, Specifier spec, int maxDigits, const NumberFormatInfo& info) {
+std::string Standard(Number n, Specifier specifier, int maxDigits, const NumberFormatInfo& info) {
     std::string out;
-    int p = spec.precision;
-    switch (spec.kind) {
+    int p = specifier.precision;
+    switch (specifier.kind) {
     case 'F':
     case 'f':
     case 'N':
@@ -611,7 +611,7 @@ std::string Standard(Number n, Specifier spec, int maxDigits, const NumberFormat
         if (n.negative) {
             out += info.NegativeSign();
         }
-        AppendFixed(out, n, p, spec.kind == 'N' || spec.kind == 'n', info);
+        AppendFixed(out, n, p, specifier.kind == 'N' || specifier.kind == 'n', info);
         return out;
     }
     case 'E':
@@ -624,7 +624,7 @@ std::string Standard(Number n, Specifier spec, int maxDigits, const NumberFormat
         if (n.negative) {
             out += info.NegativeSign();
         }
-        AppendScientific(out, n, p, spec.kind, info);
+        AppendScientific(out, n, p, specifier.kind, info);
         return out;
     }
     case 'G':
@@ -639,7 +639,7 @@ std::string Standard(Number n, Specifier spec, int maxDigits, const NumberFormat
         if (n.negative) {
             out += info.NegativeSign();
         }
-        AppendGeneral(out, n, maxDigits, spec.kind == 'G' ? 'E' : 'e', info);
+        AppendGeneral(out, n, maxDigits, specifier.kind == 'G' ? 'E' : 'e', info);
         return out;
     }
     case 'P':
@@ -668,30 +668,30 @@ std::string FormatFloating(double value, bool single, std::string_view format, c
     bool negative = std::signbit(value);
     double magnitude = std::fabs(value);
     const int precision = single ? 7 : 15;
-    Specifier spec = ParseSpecifier(format);
+    Specifier specifier = ParseSpecifier(format);
     auto digitsOf = [&](int p) {
         return magnitude == 0 ? Number{negative, {}, 0} : Significant(magnitude, negative, p);
     };
-    if (spec.kind == 0) {
+    if (specifier.kind == 0) {
         return Custom(digitsOf(precision), format, info);
     }
-    switch (spec.kind) {
+    switch (specifier.kind) {
     case 'R':
     case 'r':
     case 'G':
     case 'g':
-        if (spec.kind == 'R' || spec.kind == 'r' || spec.precision <= 0) {
+        if (specifier.kind == 'R' || specifier.kind == 'r' || specifier.precision <= 0) {
             Number n = magnitude == 0 ? Number{negative, {}, 0} : Shortest(magnitude, negative, single);
             int maxDigits = std::max(static_cast<int>(n.digits.size()), precision);
             return Standard(n, {'G', -1}, maxDigits, info);
         } else {
-            int p = spec.precision > precision ? (single ? 9 : 17) : precision;
-            return Standard(digitsOf(p), {spec.kind, spec.precision}, spec.precision, info);
+            int p = specifier.precision > precision ? (single ? 9 : 17) : precision;
+            return Standard(digitsOf(p), {specifier.kind, specifier.precision}, specifier.precision, info);
         }
     case 'E':
     case 'e': {
-        int p = spec.precision > precision - 1 ? (single ? 9 : 17) : precision;
-        return Standard(digitsOf(p), spec, precision, info);
+        int p = specifier.precision > precision - 1 ? (single ? 9 : 17) : precision;
+        return Standard(digitsOf(p), specifier, precision, info);
     }
     case 'F':
     case 'f':
@@ -699,7 +699,7 @@ std::string FormatFloating(double value, bool single, std::string_view format, c
     case 'n':
     case 'P':
     case 'p':
-        return Standard(digitsOf(precision), spec, precision, info);
+        return Standard(digitsOf(precision), specifier, precision, info);
     default:
         throw FormatException(kBadSpecifier);
     }
@@ -720,7 +720,7 @@ namespace detail {
 std::string FormatInteger(std::uint64_t magnitude, bool negative, int bits, std::string_view format,
                           const CultureInfo& culture) {
     const NumberFormatInfo& info = culture.NumberFormat();
-    Specifier spec = ParseSpecifier(format);
+    Specifier specifier = ParseSpecifier(format);
     Number n;
     n.negative = negative && magnitude != 0;
     n.digits = magnitude == 0 ? std::string() : std::to_string(magnitude);
@@ -729,15 +729,15 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, int bits, std:
     if (magnitude != 0) {
         n.scale = static_cast<int>(std::to_string(magnitude).size());
     }
-    if (spec.kind == 0) {
+    if (specifier.kind == 0) {
         return Custom(n, format, info);
     }
-    switch (spec.kind) {
+    switch (specifier.kind) {
     case 'D':
     case 'd': {
         std::string digits = std::to_string(magnitude);
-        if (spec.precision > static_cast<int>(digits.size())) {
-            digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+        if (specifier.precision > static_cast<int>(digits.size())) {
+            digits.insert(0, static_cast<std::size_t>(specifier.precision) - digits.size(), '0');
         }
         return (n.negative ? info.NegativeSign() : std::string()) + digits;
     }
@@ -750,13 +750,13 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, int bits, std:
         char buffer[32];
         auto res = std::to_chars(buffer, buffer + sizeof buffer, raw, 16);
         std::string digits(buffer, res.ptr);
-        if (spec.kind == 'X') {
+        if (specifier.kind == 'X') {
             std::transform(digits.begin(), digits.end(), digits.begin(), [](char c) {
                 return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
             });
         }
-        if (spec.precision > static_cast<int>(digits.size())) {
-            digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+        if (specifier.precision > static_cast<int>(digits.size())) {
+            digits.insert(0, static_cast<std::size_t>(specifier.precision) - digits.size(), '0');
         }
         return digits;
     }
@@ -765,7 +765,7 @@ std::string FormatInteger(std::uint64_t magnitude, bool negative, int bits, std:
         return Standard(n, {'G', -1}, static_cast<int>(n.digits.size()) + 20, info);
     default:
         // G without a precision never switches to scientific for integers.
-        return Standard(n, spec, n.scale > 0 ? n.scale : 1, info);
+        return Standard(n, specifier, n.scale > 0 ? n.scale : 1, info);
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace sys {
 
-std::string Object::ToString() const { return TypeOfInstance(*this).Name(); }
+std::string Object::ToString() const {
+    return TypeOfInstance(*this).Name();
+}
 
 } // namespace sys

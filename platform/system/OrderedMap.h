@@ -1,18 +1,17 @@
 // A map that keeps its insertion order, for dictionaries whose iteration order matters.
 #pragma once
 
+#include "system/Exceptions.h"
+
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "system/Exceptions.h"
-
 namespace sys {
 
-template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
-class OrderedMap {
+template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>> class OrderedMap {
 public:
     using value_type = std::pair<K, V>;
     using iterator = typename std::vector<value_type>::iterator;

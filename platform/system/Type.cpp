@@ -1,16 +1,15 @@
 #include "system/Type.h"
 
-#include <cxxabi.h>
+#include "system/Object.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "system/Object.h"
 
 namespace sys {
 
@@ -77,12 +76,14 @@ const char* PrimitiveName(const std::type_info& info) {
         const char* name;
     };
     static const Entry entries[] = {
-        {&typeid(bool), "Boolean"},      {&typeid(char), "Char"},         {&typeid(std::int8_t), "SByte"},
-        {&typeid(std::uint8_t), "Byte"}, {&typeid(std::int16_t), "Int16"}, {&typeid(std::uint16_t), "UInt16"},
-        {&typeid(std::int32_t), "Int32"}, {&typeid(std::uint32_t), "UInt32"}, {&typeid(std::int64_t), "Int64"},
-        {&typeid(std::uint64_t), "UInt64"}, {&typeid(long long), "Int64"}, {&typeid(unsigned long long), "UInt64"},
-        {&typeid(float), "Single"},      {&typeid(double), "Double"},     {&typeid(std::string), "String"},
-        {&typeid(Object), "Object"},
+        {&typeid(bool), "Boolean"},       {&typeid(char), "Char"},
+        {&typeid(std::int8_t), "SByte"},  {&typeid(std::uint8_t), "Byte"},
+        {&typeid(std::int16_t), "Int16"}, {&typeid(std::uint16_t), "UInt16"},
+        {&typeid(std::int32_t), "Int32"}, {&typeid(std::uint32_t), "UInt32"},
+        {&typeid(std::int64_t), "Int64"}, {&typeid(std::uint64_t), "UInt64"},
+        {&typeid(long long), "Int64"},    {&typeid(unsigned long long), "UInt64"},
+        {&typeid(float), "Single"},       {&typeid(double), "Double"},
+        {&typeid(std::string), "String"}, {&typeid(Object), "Object"},
     };
     for (const auto& e : entries) {
         if (*e.info == info) {
@@ -104,9 +105,15 @@ const std::string& Type::FullName() const {
     return info_ ? info_->fullName : null;
 }
 
-bool Type::IsValueType() const { return info_ && info_->traits.isValue; }
-bool Type::IsEnum() const { return info_ && info_->traits.isEnum; }
-Type Type::UnderlyingType() const { return info_ && info_->traits.underlying ? info_->traits.underlying() : Type(); }
+bool Type::IsValueType() const {
+    return info_ && info_->traits.isValue;
+}
+bool Type::IsEnum() const {
+    return info_ && info_->traits.isEnum;
+}
+Type Type::UnderlyingType() const {
+    return info_ && info_->traits.underlying ? info_->traits.underlying() : Type();
+}
 
 bool Type::IsAssignableFrom(Type other) const {
     if (!info_ || !other.info_) {
@@ -144,7 +151,9 @@ Type Type::FromTypeInfo(const std::type_info& info) {
     return Type(detail::RegisterTypeInfo(info, detail::TypeTraitsDesc{false, false, nullptr}));
 }
 
-Type TypeOfInstance(const Object& object) { return Type::FromTypeInfo(typeid(object)); }
+Type TypeOfInstance(const Object& object) {
+    return Type::FromTypeInfo(typeid(object));
+}
 
 namespace detail {
 

@@ -25,7 +25,10 @@ public:
         : getter_(std::move(getter)), setter_(std::move(setter)) {
         duration_ = duration > 0.0f ? duration : 0.0f;
         elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-        int swings = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration_));
+        // Counted in float and capped before the conversion: a huge vibrato or duration would overflow
+        // the int (undefined) and ask for billions of swings.
+        float wanted = static_cast<float>(vibrato) * duration_;
+        int swings = static_cast<int>(std::clamp(wanted, 2.0f, static_cast<float>(MaxSwings)));
         float strength = Length(punch);
         T direction = strength > 0.0f ? punch * (1.0f / strength) : T{};
         float decay = strength / static_cast<float>(swings);
@@ -68,10 +71,13 @@ protected:
         T from = i == 0 ? T{} : offsets_[i - 1];
         float t = length > 0.0f ? std::clamp((to - begin) / length, 0.0f, 1.0f) : 1.0f;
         float eased = EaseFraction(t);
-        setter_(start_ + from + (offsets_[i] - from) * eased);
+        // The offset is summed first, so that the last swing's zero lands on the start exactly.
+        setter_(start_ + (from + (offsets_[i] - from) * eased));
     }
 
 private:
+    static constexpr int MaxSwings = 1000;
+
     static float Length(const T& v) {
         if constexpr (std::is_arithmetic_v<T>) {
             return std::fabs(static_cast<float>(v));

@@ -72,6 +72,8 @@ TEST(ReactiveCollection, CountWithCurrentAndBounds) {
     EXPECT_THROW(c.Item(4), sys::ArgumentOutOfRangeException);
     EXPECT_THROW(c.RemoveAt(-1), sys::ArgumentOutOfRangeException);
     EXPECT_THROW(c.Insert(6, 0), sys::ArgumentOutOfRangeException);
+    EXPECT_THROW(c.ObserveCountChanged(true)->Subscribe(sys::Ref<rx::IObserver<int>>()),
+                 sys::ArgumentNullException);
     c.Dispose();
     EXPECT_EQ(r->completions, 1);
 }

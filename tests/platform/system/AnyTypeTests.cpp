@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <unordered_map>
-
 #include "support/TestSupport.h"
 #include "system/Any.h"
 #include "system/Cast.h"
 #include "system/Log.h"
 #include "system/OrderedMap.h"
+
+#include <gtest/gtest.h>
+#include <unordered_map>
 
 namespace {
 
@@ -112,7 +111,8 @@ TEST(LogTest, CaptureSeesExactLinesAtEachLevel) {
     sys::Log::Warning("two");
     sys::Log::Error("three");
     sys::Log::Exception(sys::InvalidOperationException("four"));
-    EXPECT_EQ(log->Messages(), (std::vector<std::string>{"one", "two", "three", "InvalidOperationException: four"}));
+    EXPECT_EQ(log->Messages(),
+              (std::vector<std::string>{"one", "two", "three", "InvalidOperationException: four"}));
     EXPECT_TRUE(log->Contains(sys::LogLevel::Warning, "two"));
     EXPECT_EQ(log->Count(sys::LogLevel::Exception), 1u);
 }

@@ -3,6 +3,7 @@
 #include "tween/TweenManager.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,18 @@ TEST_F(Tweens, PunchSwingsAndDecaysToTheStart) {
         EXPECT_GT(peak, strength * 0.5f);
         EXPECT_LT(lastHalf, peak * 0.75f);
     }
+}
+
+TEST_F(Tweens, PunchWithAHugeVibratoStillEndsAtTheStart) {
+    float value = 1.0f;
+    auto p = manager.Punch<float>([&] { return value; }, [&](const float& v) { value = v; }, 0.5f, 1.0f,
+                                  std::numeric_limits<int>::max());
+    for (int i = 0; i < 200 && p->IsActive(); ++i) {
+        manager.Update(0.01f, 0.01f);
+        EXPECT_LE(std::fabs(value - 1.0f), 0.5f + 1e-4f);
+    }
+    EXPECT_FALSE(p->IsActive());
+    EXPECT_EQ(value, 1.0f);
 }
 
 TEST_F(Tweens, ColorTweenAndZeroDuration) {

@@ -4,6 +4,12 @@
 
 namespace Kavo::ScriptableConditions {
 
+ScriptableCondition::~ScriptableCondition() {
+    if (updateObservableSubscriptions_) {
+        updateObservableSubscriptions_->Dispose();
+    }
+}
+
 void ScriptableCondition::Enable() {
     if (updateObservableSubscriptions_) {
         updateObservableSubscriptions_->Dispose();

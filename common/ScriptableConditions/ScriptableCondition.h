@@ -14,6 +14,9 @@ namespace Kavo::ScriptableConditions {
 class ScriptableCondition : public virtual rx::IReadOnlyReactiveProperty<bool> {
 public:
     ScriptableCondition() = default;
+    // Subscriptions made for the inputs call back into this object: end them with it, since an
+    // owner may drop a condition without disabling it.
+    ~ScriptableCondition() override;
     ScriptableCondition(const ScriptableCondition&) = delete;
     ScriptableCondition& operator=(const ScriptableCondition&) = delete;
 

@@ -4,7 +4,9 @@
 #include "ScriptableConditions/ScriptableCondition.h"
 #include "system/Exceptions.h"
 
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace Kavo::ScriptableConditions {
 
@@ -21,6 +23,12 @@ namespace detail {
 template <class T> int CompareTo(const T& a, const T& b) {
     if constexpr (requires { a.CompareTo(b); }) {
         return static_cast<int>(a.CompareTo(b));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // NaN sorts below every number and equals itself, so it never passes as equal to one.
+        if (std::isnan(a) || std::isnan(b)) {
+            return std::isnan(a) ? (std::isnan(b) ? 0 : -1) : 1;
+        }
+        return a < b ? -1 : (b < a ? 1 : 0);
     } else {
         return a < b ? -1 : (b < a ? 1 : 0);
     }

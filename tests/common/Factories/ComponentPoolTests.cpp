@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,18 @@ TEST_F(ComponentPoolTest, AnInstanceReturnedTwiceIsFreeOnce) {
     auto first = pool.Create();
     auto second = pool.Create();
     EXPECT_NE(first, second);
+}
+
+// The fill outlives nothing: a pool dropped mid-fill makes no more instances.
+TEST_F(ComponentPoolTest, APoolDroppedMidFillEndsTheFill) {
+    auto pool = std::make_unique<ComponentPool<Source>>(templ, 20);
+    auto task = pool->InitializePool(5);
+    auto parent = pool->PoolParent();
+    ASSERT_EQ(parent->ChildCount(), 4u);
+    pool.reset();
+    Frame();
+    Frame();
+    EXPECT_EQ(parent->ChildCount(), 4u);
 }
 
 class Enemy : public virtual sys::Object {};

@@ -10,6 +10,7 @@
 #include "tasks/PlayerLoop.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,20 +30,20 @@ sys::Ref<IsReactiveBoolAsset> Following(const sys::Ref<rx::ReactiveProperty<bool
     return sys::MakeRef<IsReactiveBoolAsset>(flag);
 }
 
-class IntComparison final : public NumericalComparison<int32_t> {
+template <class T> class Comparison final : public NumericalComparison<T> {
 public:
-    IntComparison(sys::Ref<rx::ReactiveProperty<int32_t>> watched, NumericalComparisonOperator op,
-                  int32_t other)
+    Comparison(sys::Ref<rx::ReactiveProperty<T>> watched, NumericalComparisonOperator op, T other)
         : watched_(std::move(watched)), op_(op), other_(other) {}
-    sys::Ref<rx::IReadOnlyReactiveProperty<int32_t>> Property() const override { return watched_; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<T>> Property() const override { return watched_; }
     NumericalComparisonOperator ComparisonOperator() const override { return op_; }
-    int32_t ValueToCompareTo() const override { return other_; }
+    T ValueToCompareTo() const override { return other_; }
 
 private:
-    sys::Ref<rx::ReactiveProperty<int32_t>> watched_;
+    sys::Ref<rx::ReactiveProperty<T>> watched_;
     NumericalComparisonOperator op_;
-    int32_t other_;
+    T other_;
 };
+using IntComparison = Comparison<int32_t>;
 
 class ConditionTest : public testing::Test {
 protected:
@@ -69,6 +70,17 @@ TEST_F(ConditionTest, EnabledConditionFollowsItsInputAndDisabledOneKeepsItsValue
     condition->Reset();
     EXPECT_FALSE(condition->Value());
     EXPECT_FALSE(condition->IsEnabled());
+}
+
+// An owner may drop a condition without disabling it; its inputs must not keep calling it.
+TEST_F(ConditionTest, ADroppedEnabledConditionLeavesItsInputs) {
+    auto flag = Flag(false);
+    auto condition = Following(flag);
+    condition->Enable();
+    ASSERT_TRUE(flag->HasObservers());
+    condition = nullptr;
+    EXPECT_FALSE(flag->HasObservers());
+    flag->SetValue(true);
 }
 
 TEST_F(ConditionTest, NotResetsItsInnerConditionWhenDisabled) {
@@ -182,6 +194,27 @@ TEST_F(ConditionTest, NumericalComparisonTable) {
     EXPECT_TRUE(greater.Value());
     IntComparison invalid(watched, static_cast<Op>(7), 3);
     EXPECT_THROW(invalid.Enable(), sys::ArgumentException);
+}
+
+// A float's three-way comparison puts NaN below every number and level with itself.
+TEST_F(ConditionTest, FloatComparisonOrdersNaNBelowNumbers) {
+    using Op = NumericalComparisonOperator;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Op op;
+        float watched, other;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {Op::IsEqual, nan, 3.0f, false}, {Op::IsLesser, nan, 3.0f, true},   {Op::IsGreater, 3.0f, nan, true},
+        {Op::IsEqual, nan, nan, true},   {Op::IsGreater, 2.5f, 2.0f, true},
+    };
+    for (const auto& c : cases) {
+        Comparison<float> comparison(sys::MakeRef<rx::ReactiveProperty<float>>(c.watched), c.op, c.other);
+        comparison.Enable();
+        EXPECT_EQ(comparison.Value(), c.expected)
+            << static_cast<int>(c.op) << " " << c.watched << " " << c.other;
+    }
 }
 
 TEST_F(ConditionTest, OnlyOnceIsFulfilledOnFirstEnableAndStoresOne) {

@@ -47,9 +47,17 @@ void KavoSceneManager::OnAnySceneShouldBeLoadedChanged(bool) {
         return;
     }
     isUpdatingScenesThisFrame = true;
-    auto self = shared_from_this();
+    // The queue holds the job weakly: a job still waiting when the container lets the manager go
+    // (flags change while the controllers are disposed) must not keep the manager, and through
+    // it the queue itself, alive. A pass that has begun holds the manager until it ends.
+    std::weak_ptr<KavoSceneManager> weak = weak_from_this();
     presenterActionQueue
-        ->Enqueue([self] { return UpdateScenesEndOfFrame(self); }, SceneLoadPresentationQueuePriority)
+        ->Enqueue(
+            [weak] {
+                auto self = weak.lock();
+                return self ? UpdateScenesEndOfFrame(std::move(self)) : tasks::Task<>::CompletedTask();
+            },
+            SceneLoadPresentationQueuePriority)
         .Forget();
 }
 
@@ -160,6 +168,11 @@ tasks::Task<> KavoSceneManager::UnloadScene(sys::Ref<KavoSceneManager> self, sys
 tasks::Task<> KavoSceneManager::OnShowTransition(sys::Ref<KavoSceneManager> self, sys::Ref<IScene> scene) {
     auto load = self->sceneLoadingController->LoadScene(scene);
     co_await load;
+    // A freshly loaded root is already open; one that was only hidden is opened here.
+    sys::Ref<SceneRoot> root;
+    if (scene->TryGetComponentInScene(root)) {
+        root->OnSceneShown();
+    }
     co_await tasks::Yield(tasks::PlayerLoopTiming::EndOfFrame);
 }
 

@@ -79,6 +79,15 @@ void SceneRoot::OnBeforeSceneUnload() {
     isUnloadingOrUnloaded = true;
 }
 
+void SceneRoot::OnSceneShown() {
+    // A disabled root opens again when it is enabled.
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    isInteractable = true;
+    isUnloadingOrUnloaded = false;
+}
+
 void SceneRoot::OnSceneUnload() {
     auto* owner = Owner();
     if (!owner) {

@@ -61,6 +61,9 @@ public:
     void OnBeforeSceneUnload();
     // Tells every ISceneUnloadHandler below the root object (inactive ones included).
     void OnSceneUnload();
+    // The scene is shown again: takes input as after enabling. A scene that is only hidden and
+    // shown never disables its root, so without this it would stay closed to input for good.
+    void OnSceneShown();
 
 protected:
     void OnEnable() override;

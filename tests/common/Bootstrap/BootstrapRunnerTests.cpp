@@ -26,6 +26,8 @@ public:
     bool failAfterGate = false;
     std::vector<sys::Ref<Bootstrap::BootstrappingContainer>> containers;
     sys::Ref<tasks::TaskCompletionSource<>> gate;
+    // Every gate handed out, so that the test's end can let each waiting run finish.
+    std::vector<sys::Ref<tasks::TaskCompletionSource<>>> gates;
 
     bool CanNeverTimeout() const override { return neverTimeout; }
 
@@ -36,6 +38,7 @@ protected:
                                            std::string("GameTimeMultiplier"));
         if (waitForGate) {
             gate = sys::MakeRef<tasks::TaskCompletionSource<>>();
+            gates.push_back(gate);
             return Gated(gate->Task(), failAfterGate, token);
         }
         if (failures > 0) {
@@ -83,6 +86,11 @@ struct RunnerTest : ::testing::Test {
     void TearDown() override {
         for (auto& s : subs) {
             s->Dispose();
+        }
+        // A run still waiting on its gate holds the runner and the step: cancel it, then let it end.
+        runner->Reset();
+        for (auto& gate : runner->step->gates) {
+            gate->TrySetResult();
         }
         services::CrashReporting::SetCurrent(nullptr);
     }

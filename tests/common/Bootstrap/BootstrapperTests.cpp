@@ -94,6 +94,10 @@ TEST_F(BootstrapperTest, ProgressCountsNestedAndEmptyEntriesAndItself) {
             << c.present << " " << c.empty << " " << c.finished;
         parent->Finish();
         EXPECT_EQ(parent->Progress()->Value(), 1.0f);
+        // An unfinished child's run would wait on its own gate for good.
+        for (auto& child : children) {
+            child->Finish();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "SceneManagement/ISceneUnloadHandler.h"
 #include "SceneManagement/ScreenTransitions/ScreenTransition.h"
 #include "SceneTestSupport.h"
+#include "rx/Subject.h"
 #include "tasks/Awaitables.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,58 @@ TEST_F(SceneManagerTest, NeverFullyUnloadSceneHidesAndShowsWithoutTheEngineLoade
         EXPECT_TRUE(controller->IsSceneLoaded(bg));
     }
     EXPECT_EQ(builds["Bg"], 1);
+}
+
+TEST_F(SceneManagerTest, HiddenSceneWithoutActiveHandlerTakesInputAgainWhenShown) {
+    Register("Bg");
+    auto bg = MakeScene("Bg", true);
+    MakeManager({bg})->Initialize();
+    flags["Bg"]->SetValue(true);
+    Step(3);
+    auto rootObject = engine.Scenes().GetSceneByName("Bg")->GetRootGameObjects().front();
+    auto root = rootObject->GetComponent<SceneRoot>();
+    auto taps = sys::MakeRef<rx::Subject<int>>();
+    std::vector<int> heard;
+    auto subscription =
+        root->SubscribeWhereSceneIsInteractable(taps, [&](const int& v) { heard.push_back(v); });
+
+    for (int round = 0; round < 2; ++round) {
+        flags["Bg"]->SetValue(false);
+        Step(2);
+        ASSERT_FALSE(manager->IsSceneLoaded(bg));
+        taps->OnNext(round * 10 + 1);
+        EXPECT_FALSE(root->IsInteractable());
+
+        flags["Bg"]->SetValue(true);
+        Step(2);
+        ASSERT_TRUE(manager->IsSceneLoaded(bg));
+        EXPECT_TRUE(rootObject->ActiveSelf());
+        EXPECT_TRUE(root->IsInteractable());
+        EXPECT_FALSE(root->IsUnloadingOrUnloaded());
+        taps->OnNext(round * 10 + 2);
+    }
+    EXPECT_EQ(heard, (std::vector<int>{2, 12}));
+    EXPECT_EQ(builds["Bg"], 1);
+    subscription->Dispose();
+}
+
+TEST_F(SceneManagerTest, AQueuedPassDoesNotKeepTheManagerAlive) {
+    Register("A", false);
+    auto scene = MakeScene("A");
+    auto owned = sys::MakeRef<KavoSceneManager>(std::vector<sys::Ref<IScene>>{scene},
+                                                sys::MakeRef<NativeEngineSceneLoadingController>(), queue);
+    owned->Initialize();
+    ASSERT_EQ(queue->priorities.size(), 1u);
+    std::weak_ptr<KavoSceneManager> weak = owned;
+    owned->Dispose();
+    owned.reset();
+    EXPECT_TRUE(weak.expired());
+
+    // The job still runs, finds no manager and lets the queue go on.
+    flags["A"]->SetValue(true);
+    Step(3);
+    EXPECT_EQ(builds["A"], 0);
+    EXPECT_TRUE(queue->IsEmpty()->Value());
 }
 
 TEST_F(SceneManagerTest, LoadingFlagCoversThePassAndTheLoadsItStarts) {

@@ -1,5 +1,7 @@
 #include "SceneManagement/ScreenTransitions/ScreenTransition.h"
+#include "SceneManagement/ScreenTransitions/ScreenTransitionPresenter.h"
 #include "SceneTestSupport.h"
+#include "engine/Time.h"
 #include "tasks/Awaitables.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,62 @@ TEST_F(ScreenTransitionTest, WithoutAViewNothingMarksThePhasesAndItNeverEnds) {
     EXPECT_TRUE(transition->IsTransitioning()->Value());
     transition->MarkStartTransitionCompleted();
     transition->MarkCompleteTransitionCompleted();
+}
+
+TEST_F(ScreenTransitionTest, PresenterPlaysEachPhasesClipAndMarksItDoneAfterItsLengthInScaledTime) {
+    auto makeClip = [](const std::string& name, float length) {
+        auto clip = sys::MakeRef<engine::AnimationClip>();
+        clip->SetName(name);
+        clip->SetCurve("", "localScale.x", tween::AnimationCurve::Linear(0.0f, 0.0f, length, 1.0f));
+        return clip;
+    };
+    auto scene = engine.Scenes().CreateScene("Transition");
+    auto object = engine::GameObject::Create("Curtain", *scene);
+    auto animation = object->AddComponent<engine::Animation>();
+    auto presenter = object->AddComponent<ScreenTransitionPresenter>();
+    presenter->animation = animation;
+    presenter->startTransitionClip = makeClip("FadeOut", 0.5f);
+    presenter->completeTransitionClip = makeClip("FadeIn", 0.25f);
+    animation->AddClip(presenter->startTransitionClip, "FadeOut");
+    animation->AddClip(presenter->completeTransitionClip, "FadeIn");
+    presenter->Model()->Set(transition);
+    // Game time runs at half speed: each clip takes twice its length in frames.
+    engine::Time::SetTimeScale(0.5f);
+
+    tasks::TaskCompletionSource<> work;
+    bool workStarted = false;
+    auto open = transition->OpenTransition([&] {
+        workStarted = true;
+        return work.Task();
+    });
+    EXPECT_TRUE(animation->IsPlaying("FadeOut"));
+    Step(50); // 0.83 s of frames, 0.42 s of game time
+    EXPECT_TRUE(transition->IsStartTransitionActive()->Value());
+    EXPECT_FALSE(workStarted);
+    Step(20);
+    EXPECT_FALSE(transition->IsStartTransitionActive()->Value());
+    EXPECT_TRUE(workStarted);
+
+    // The complete clip waits for the covered work, however long it takes.
+    Step(60);
+    EXPECT_FALSE(transition->IsCompleteTransitionActive()->Value());
+    EXPECT_FALSE(animation->IsPlaying("FadeIn"));
+    work.SetResult();
+    EXPECT_TRUE(transition->IsCompleteTransitionActive()->Value());
+    EXPECT_TRUE(animation->IsPlaying("FadeIn"));
+    EXPECT_FALSE(animation->IsPlaying("FadeOut"));
+    Step(20);
+    EXPECT_FALSE(open.IsCompleted());
+    Step(20);
+    EXPECT_TRUE(open.IsCompletedSuccessfully());
+    EXPECT_FALSE(transition->IsCompleteTransitionActive()->Value());
+    EXPECT_FALSE(transition->IsTransitioning()->Value());
+
+    // The same presenter plays the next transition on the reused model.
+    auto next = transition->OpenTransition([] { return tasks::Task<>::CompletedTask(); });
+    Step(140);
+    EXPECT_TRUE(next.IsCompletedSuccessfully());
+    engine::Time::SetTimeScale(1.0f);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // The game's executable: a start component loads "s_Bootstrap", whose initializer loads the
 // loading scene and runs the start-up. In a window where a display exists, headless otherwise.
 #include "Bootstrapping/BootstrapScenes.h"
+#include "Bootstrapping/RunRandom.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "services/crashreporting/CrashReporter.h"
 #include "system/Format.h"
 #include "system/Log.h"
-#include "system/Random.h"
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +20,9 @@
 
 #ifdef RINGFORT_HAS_RENDERER
 #include "engine/render/IRenderer.h"
+#include "engine/render/SdlWindowRenderer.h"
+
+#include <SDL_events.h>
 #endif
 
 namespace {
@@ -115,20 +119,22 @@ int main(int argc, char** argv) {
         options.seed =
             static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }
-    // The run's one random source; the systems that draw from it take it as they arrive.
-    sys::Random random(options.seed);
-    (void)random;
+    namespace boot = Kavo::Ringfort::Bootstrapping;
+    // The run's one random source: the entry step binds it for everything that draws.
+    auto random = sys::MakeRef<boot::RunRandom>(options.seed);
     sys::Log::Info(
         sys::Format("Ringfort {0}, seed {1}", engine.App().Version(), std::to_string(options.seed)));
 
     services::CrashReporting::SetCurrent(sys::MakeRef<services::LocalCrashReporter>(
         engine.App().PersistentDataPath() + "/crash_reports.jsonl"));
 
-    namespace boot = Kavo::Ringfort::Bootstrapping;
     sys::Ref<boot::ProjectBootstrapRunner> runner;
     try {
         boot::RegisterBootstrappingClasses(engine.Assets());
         runner = engine.Assets().Load<boot::ProjectBootstrapRunner>(boot::RunnerAssetPath);
+        if (runner->bootstrapEntry && runner->bootstrapEntry->Value()) {
+            runner->bootstrapEntry->Value()->random = random;
+        }
     } catch (const std::exception& e) {
         sys::Log::Exception(e);
         return 1;
@@ -144,6 +150,15 @@ int main(int argc, char** argv) {
 #ifdef RINGFORT_HAS_RENDERER
     auto renderer = engine::CreateRenderer(engine, options.headless);
     const bool windowed = renderer && renderer->IsWindowed();
+    if (auto* window = dynamic_cast<engine::SdlWindowRenderer*>(renderer.get())) {
+        // An output device added or removed reaches the audio, which re-applies its mixer settings.
+        // Only those events: other input must not open a sound device before anything plays.
+        window->SetEventListener([](const SDL_Event& e) {
+            if (e.type == SDL_AUDIODEVICEADDED || e.type == SDL_AUDIODEVICEREMOVED) {
+                engine::AudioSystem::Current().HandleSdlEvent(e);
+            }
+        });
+    }
 #else
     const bool windowed = false;
     if (!options.headless) {

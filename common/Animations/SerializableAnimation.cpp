@@ -1,7 +1,9 @@
 #include "Animations/SerializableAnimation.h"
 
+#include "engine/GameObject.h"
 #include "engine/tweening/TweenShortcuts.h"
 #include "engine/tweening/Tweens.h"
+#include "tasks/Awaitables.h"
 #include "tasks/WhenAll.h"
 
 namespace Kavo::Animations {
@@ -83,6 +85,37 @@ tasks::Task<> PopUpAnimation::Begin() {
 void PopUpAnimation::Skip() {
     Reset();
     scaleTarget->SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+namespace {
+
+tasks::Task<> WaitScaled(float seconds) {
+    co_await tasks::Delay(seconds, tasks::DelayType::DeltaTime);
+}
+
+} // namespace
+
+tasks::Task<> PlayLegacyAnimation::Begin() {
+    Reset();
+    if (!animationClip) {
+        return tasks::Task<>::CompletedTask();
+    }
+    if (animation) {
+        animation->Play(animationClip->Name());
+    }
+    const float length = animationClip->Length();
+    return length > 0.0f ? WaitScaled(length) : tasks::Task<>::CompletedTask();
+}
+
+void PlayLegacyAnimation::Skip() {
+    Reset();
+    if (!animation || !animationClip || !animation->Owner()) {
+        return;
+    }
+    // A clip left playing would write its next frame over the end state.
+    animation->Stop(animationClip->Name());
+    // The end of the clip, however long it is.
+    animationClip->SampleAnimation(*animation->Owner(), animationClip->Length());
 }
 
 tasks::Task<> CompositeAnimation::Begin() {

@@ -6,6 +6,8 @@
 #include "engine/Asset.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -91,6 +93,19 @@ public:
     tasks::Task<> Begin() override;
     void Skip() override;
     void Reset() override { CompleteTween(); }
+};
+
+// Plays a legacy clip by its name on a player and waits the clip's length on scaled time.
+class PlayLegacyAnimation : public SerializableAnimation {
+public:
+    sys::Ref<engine::Animation> animation;
+    sys::Ref<engine::AnimationClip> animationClip;
+
+    tasks::Task<> Begin() override;
+    // Stops the clip on the player and shows its last frame on the player's object.
+    void Skip() override;
+    // The clip runs on the player, which has nothing of this animation's to end.
+    void Reset() override {}
 };
 
 // Plays its children together and completes once every child has completed.

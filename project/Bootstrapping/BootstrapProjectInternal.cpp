@@ -8,6 +8,9 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     (void)cancellationToken;
     Bind<rx::IReactiveProperty<float>>(sys::MakeRef<rx::ReactiveProperty<float>>(1.0f),
                                        sys::Any(Bootstrap::BootstrappingContainer::GameTimeMultiplierKey));
+    if (random) {
+        Bind<RunRandom>(random, sys::Any(RunRandomKey));
+    }
     return tasks::Task<>::CompletedTask();
 }
 

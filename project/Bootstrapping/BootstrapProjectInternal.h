@@ -1,14 +1,20 @@
 // The game's entry start-up step. For now it binds only what the runner itself needs after a
-// run: the writable game-time multiplier under "GameTimeMultiplier" (the tick provider's
-// multiplier). The game's services join it as their modules arrive.
+// run, the writable game-time multiplier under "GameTimeMultiplier" (the tick provider's
+// multiplier), and the run's random source under RunRandomKey when it has one. The game's
+// services join it as their modules arrive.
 #pragma once
 
 #include "Bootstrap/Runtime/Bootstrapper.h"
 #include "Bootstrap/Runtime/BootstrapperAsset.h"
+#include "Bootstrapping/RunRandom.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
 
 class BootstrapProjectInternal : public Bootstrap::Bootstrapper {
+public:
+    // Set by the executable before the first run; every run's container gets the same one.
+    sys::Ref<RunRandom> random;
+
 protected:
     tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;
 };

@@ -3,8 +3,6 @@
 #include "Animations/ActiveHandler.h"
 #include "Bootstrap/Runtime/BootstrapInitializer.h"
 #include "Bootstrap/Runtime/BootstrapLoadingBarPresenter.h"
-#include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
-#include "SignalBus/SignalBusReactiveAsset.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -90,26 +88,6 @@ void BuildLoading(const sys::Ref<ProjectBootstrapRunner>& runner) {
 }
 
 } // namespace
-
-void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
-    ReactiveAssets::RegisterReactiveAssetClasses(db);
-    if (!db.IsClassRegistered("SignalBusReactiveAsset")) {
-        ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(
-            db, "SignalBusReactiveAsset");
-    }
-    db.RegisterClass<BootstrapProject>(
-        "BootstrapProject", [](BootstrapProject& asset, const nlohmann::json&, engine::AssetLoadContext&) {
-            asset.SetValue(sys::MakeRef<BootstrapProjectInternal>());
-        });
-    db.RegisterClass<ProjectBootstrapRunner>(
-        "ProjectBootstrapRunner",
-        [](ProjectBootstrapRunner& runner, const nlohmann::json& json, engine::AssetLoadContext& ctx) {
-            runner.SetReactiveAssets(ctx.References<ReactiveAssets::ReadOnlyReactiveAsset<>>(
-                json.value("reactiveAssets", nlohmann::json::array())));
-            runner.bootstrapEntry =
-                ctx.Reference<BootstrapProject>(json.value("bootstrapEntry", nlohmann::json()));
-        });
-}
 
 void RegisterBootstrapScenes(engine::SceneSystem& scenes, const sys::Ref<ProjectBootstrapRunner>& runner) {
     scenes.Register(StartSceneName, BuildStart);

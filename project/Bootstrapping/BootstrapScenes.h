@@ -1,9 +1,10 @@
 // The start-up's scenes: "s_Start" (loads the bootstrap scene), "s_Bootstrap" (the bootstrap
 // initializer over the game's runner) and the game's loading scene, "s_Loading": a full-screen
 // canvas with the title and a loading bar that follows the runner's progress, faded out when the
-// runner is done. Also the asset classes the start-up's files use.
+// runner is done.
 #pragma once
 
+#include "Bootstrapping/AssetClasses.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReferenceComponent.h"
 #include "engine/AssetDatabase.h"
@@ -19,10 +20,6 @@ inline constexpr const char* BootstrapSceneName = "s_Bootstrap";
 inline constexpr const char* LoadingSceneName = "s_Loading";
 // The runner's asset file, under the assets folder.
 inline constexpr const char* RunnerAssetPath = "Bootstrapping/ProjectBootstrapRunner";
-
-// Registers "ProjectBootstrapRunner", "BootstrapProject" and the reactive asset classes the
-// runner's list names.
-void RegisterBootstrappingClasses(engine::AssetDatabase& db);
 
 // Registers the three scenes over `runner`.
 void RegisterBootstrapScenes(engine::SceneSystem& scenes, const sys::Ref<ProjectBootstrapRunner>& runner);

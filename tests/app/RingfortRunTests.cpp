@@ -1,5 +1,9 @@
 #include "support/TestSupport.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -13,11 +17,12 @@ struct Run {
     std::string output;
 };
 
-// Runs the game headless in a fresh data folder; arguments are fixed strings of this file.
-Run Ringfort(const testsupport::TempDir& dir, const std::string& args) {
+// Runs the game in a fresh data folder, headless unless `windowed`; arguments are fixed strings of
+// this file.
+Run Ringfort(const testsupport::TempDir& dir, const std::string& args, bool windowed = false) {
     const std::string log = dir.File("out.txt");
-    const std::string command = std::string("'") + RINGFORT_BINARY + "' --headless --data '" + dir.Path() +
-                                "' " + args + " > '" + log + "' 2>&1";
+    const std::string command = std::string("'") + RINGFORT_BINARY + "'" + (windowed ? "" : " --headless") +
+                                " --data '" + dir.Path() + "' " + args + " > '" + log + "' 2>&1";
     Run run;
     const int status = std::system(command.c_str());
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -27,6 +32,47 @@ Run Ringfort(const testsupport::TempDir& dir, const std::string& args) {
     run.output = text.str();
     return run;
 }
+
+bool DisplayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+using Rgb = std::array<int, 3>;
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::array<Rgb, 4> corners{}; // top left, top right, bottom left, bottom right
+};
+
+// Reads a PNG's size and corner colours; false when it cannot be read.
+bool ReadPicture(const std::string& file, Picture& out) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        return false;
+    }
+    out.width = rgba->w;
+    out.height = rgba->h;
+    const int xs[4] = {0, rgba->w - 1, 0, rgba->w - 1};
+    const int ys[4] = {0, 0, rgba->h - 1, rgba->h - 1};
+    for (int i = 0; i < 4; ++i) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + ys[i] * rgba->pitch;
+        const std::uint8_t* p = row + xs[i] * 4;
+        out.corners[static_cast<std::size_t>(i)] = {p[0], p[1], p[2]};
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+// The loading screen's backdrop, (0.11, 0.16, 0.22) in bytes.
+constexpr Rgb LoadingBackground{28, 41, 56};
 
 } // namespace
 
@@ -48,6 +94,42 @@ TEST(Ringfort, HelpAndBadArguments) {
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
     EXPECT_EQ(Ringfort(dir, "--frames x").code, 2);
+}
+
+// The whole frame at the screen's size, whichever renderer runs: a window scaled to fit the
+// desktop must not shrink the picture into a corner.
+static void ExpectWholeLoadingScene(bool windowed) {
+    testsupport::TempDir dir;
+    const std::string file = dir.File("frame.png");
+    // Early enough that the loading screen has not begun to fade, even in a slow window run.
+    auto run = Ringfort(dir, "--frames 30 --seed 3 --screenshot '" + file + "'", windowed);
+    if (run.output.find("this build has no renderer") != std::string::npos) {
+        GTEST_SKIP() << "the renderers are not built yet";
+    }
+    ASSERT_EQ(run.code, 0) << run.output;
+    if (windowed) {
+        ASSERT_EQ(run.output.find("Running without a window"), std::string::npos) << run.output;
+    }
+    Picture picture;
+    ASSERT_TRUE(ReadPicture(file, picture)) << IMG_GetError();
+    EXPECT_EQ(picture.width, 1080);
+    EXPECT_EQ(picture.height, 1920);
+    const char* names[4] = {"top left", "top right", "bottom left", "bottom right"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(picture.corners[i], LoadingBackground) << names[i];
+    }
+}
+
+TEST(Ringfort, HeadlessScreenshotShowsTheWholeLoadingScene) {
+    ExpectWholeLoadingScene(false);
+}
+
+TEST(Ringfort, WindowScreenshotShowsTheWholeLoadingScene) {
+    if (!DisplayAvailable()) {
+        GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY are unset): run under xvfb-run for the "
+                        "windowed screenshot";
+    }
+    ExpectWholeLoadingScene(true);
 }
 
 TEST(Ringfort, ScreenshotOfTheLoadingScene) {

@@ -1,12 +1,12 @@
 #include "engine/render/SdlWindowRenderer.h"
 
 #include "engine/Engine.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlPainter.h"
 #include "system/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
 
@@ -178,25 +178,16 @@ bool SdlWindowRenderer::PumpEvents(Engine& engine) {
         default:
             break;
         }
+        if (eventListener_) {
+            eventListener_(e);
+        }
     }
     return open;
 }
 
 bool SdlWindowRenderer::SaveScreenshot(const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        return false;
-    }
-    painter_->Paint(DrawList::Build(), width_, height_);
-    SDL_Rect all{0, 0, width_, height_};
-    bool ok =
-        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
-        IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) {
-        sys::Log::Error("Cannot write the screenshot " + path + ": " + SDL_GetError());
-    }
-    SDL_FreeSurface(surface);
-    return ok;
+    // Off-screen at the logical size: the window itself may be scaled down to fit the desktop.
+    return SaveFrameAsPng(*fonts_, width_, height_, path);
 }
 
 std::unique_ptr<IRenderer> CreateRenderer(Engine& engine, bool headless, const std::string& title) {

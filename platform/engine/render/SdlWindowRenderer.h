@@ -4,11 +4,13 @@
 
 #include "engine/render/IRenderer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
@@ -27,6 +29,12 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     bool IsWindowed() const override { return true; }
 
+    // Sees every window event after the engine's input has; the game forwards audio device
+    // changes this way, so drawing does not depend on sound.
+    void SetEventListener(std::function<void(const SDL_Event&)> listener) {
+        eventListener_ = std::move(listener);
+    }
+
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
 
@@ -37,6 +45,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SdlPainter> painter_;
+    std::function<void(const SDL_Event&)> eventListener_;
     int width_ = 0;
     int height_ = 0;
 };

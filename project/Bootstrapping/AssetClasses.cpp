@@ -1,0 +1,61 @@
+#include "Bootstrapping/AssetClasses.h"
+
+#include "ActionQueue/ActionQueueReactiveAsset.h"
+#include "Bootstrapping/ProjectBootstrapRunner.h"
+#include "Database/DatabaseAssetLoading.h"
+#include "PlayerPrefs/PlayerPrefsController.h"
+#include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
+#include "RemoteConfigs/RemoteConfigProviderReactiveReactiveAsset.h"
+#include "Requests/RequestHandlerReactiveAsset.h"
+#include "Saving/SerializerToPathReactiveAsset.h"
+#include "ScriptableCommands/ScriptableCommandLoading.h"
+#include "ScriptableConditions/ScriptableConditionLoading.h"
+#include "SignalBus/SignalBusReactiveAsset.h"
+#include "Ticks/Runtime/CompositeTickableReactiveAsset.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioAssets.h"
+
+namespace Kavo::Ringfort::Bootstrapping {
+
+namespace {
+
+// Registered last, so its presence means that everything before it is there too.
+constexpr const char* LastClass = "ProjectBootstrapRunner";
+
+} // namespace
+
+void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
+    if (db.IsClassRegistered(LastClass)) {
+        return;
+    }
+    engine::RegisterAudioAssetClasses(db);
+    engine::RegisterAnimationAssetClasses(db);
+    ReactiveAssets::RegisterReactiveAssetClasses(db);
+    PlayerPrefs::RegisterPlayerPrefsAssetClasses(db);
+    Database::RegisterDatabaseAssetClasses(db);
+    Requests::RegisterRequestsAssetClasses(db);
+    RemoteConfigs::RegisterRemoteConfigsAssetClasses(db);
+    // Once-only conditions keep their keys in the running engine's stored settings.
+    ScriptableConditions::RegisterScriptableConditions(db);
+    ScriptableCommands::RegisterScriptableCommands(db);
+    Ticks::RegisterTicksAssetClasses(db);
+    ActionQueues::RegisterActionQueueAssetClasses(db);
+    Saving::RegisterSavingAssetClasses(db);
+    ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
+                                                                                  "SignalBusReactiveAsset");
+
+    db.RegisterClass<BootstrapProject>(
+        "BootstrapProject", [](BootstrapProject& asset, const nlohmann::json&, engine::AssetLoadContext&) {
+            asset.SetValue(sys::MakeRef<BootstrapProjectInternal>());
+        });
+    db.RegisterClass<ProjectBootstrapRunner>(
+        LastClass,
+        [](ProjectBootstrapRunner& runner, const nlohmann::json& json, engine::AssetLoadContext& ctx) {
+            runner.SetReactiveAssets(ctx.References<ReactiveAssets::ReadOnlyReactiveAsset<>>(
+                json.value("reactiveAssets", nlohmann::json::array())));
+            runner.bootstrapEntry =
+                ctx.Reference<BootstrapProject>(json.value("bootstrapEntry", nlohmann::json()));
+        });
+}
+
+} // namespace Kavo::Ringfort::Bootstrapping

@@ -7,8 +7,8 @@
 
 namespace Kavo::SceneManagement {
 
-std::map<std::string, sys::Ref<SceneRoot>>& SceneRoot::SceneRoots() {
-    static std::map<std::string, sys::Ref<SceneRoot>> roots;
+std::map<std::string, SceneRoot::RegisteredRoot>& SceneRoot::SceneRoots() {
+    static std::map<std::string, RegisteredRoot> roots;
     return roots;
 }
 
@@ -32,15 +32,20 @@ sys::Ref<SceneRoot> SceneRoot::GetByScene(const std::string& sceneName, engine::
     auto& roots = SceneRoots();
     auto it = roots.find(sceneName);
     // A cached root of an earlier, destroyed load of the name does not count.
-    if (it != roots.end() && (!it->second || it->second->IsAlive())) {
-        return it->second;
-    }
     // The engine scene of that name, as the object's own scene may be a later load of it.
     sys::Ref<engine::Scene> byName;
     if (auto* engine = engine::Engine::CurrentOrNull()) {
         byName = engine->Scenes().GetSceneByName(sceneName);
     }
     engine::Scene* source = byName ? byName.get() : scene;
+    if (it != roots.end()) {
+        if (it->second.missing && byName && it->second.scene.lock() == byName) {
+            return nullptr;
+        }
+        if (auto cached = it->second.root.lock(); cached && cached->IsAlive()) {
+            return cached;
+        }
+    }
     sys::Ref<SceneRoot> root;
     if (source && source->RootCount() > 0) {
         root = source->GetRootGameObjects().front()->GetComponent<SceneRoot>();
@@ -49,7 +54,7 @@ sys::Ref<SceneRoot> SceneRoot::GetByScene(const std::string& sceneName, engine::
         sys::Log::Warning("Scene '" + sceneName +
                           "' has no SceneRoot on its first root object; its input is taken as interactable.");
     }
-    roots[sceneName] = root;
+    roots[sceneName] = RegisteredRoot{root, !root, byName};
     return root;
 }
 
@@ -57,7 +62,7 @@ void SceneRoot::OnEnable() {
     auto* owner = Owner();
     auto scene = owner ? owner->GetScene() : nullptr;
     registeredSceneName = scene ? scene->Name() : std::string();
-    SceneRoots()[registeredSceneName] = Self();
+    SceneRoots()[registeredSceneName] = RegisteredRoot{Self(), false, {}};
     isInteractable = true;
     isUnloadingOrUnloaded = false;
 }
@@ -65,7 +70,7 @@ void SceneRoot::OnEnable() {
 void SceneRoot::OnDisable() {
     auto& roots = SceneRoots();
     auto it = roots.find(registeredSceneName);
-    if (it != roots.end() && it->second.get() == this) {
+    if (it != roots.end() && !it->second.missing && it->second.root.lock().get() == this) {
         roots.erase(it);
     }
 }

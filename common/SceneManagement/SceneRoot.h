@@ -71,7 +71,15 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    static std::map<std::string, sys::Ref<SceneRoot>>& SceneRoots();
+    // The registry never owns a root: a scene's objects die with the scene (or the engine).
+    // An entry with `missing` set remembers a load of the scene reported as having no root, so
+    // each load is reported once.
+    struct RegisteredRoot {
+        sys::WeakRef<SceneRoot> root;
+        bool missing = false;
+        std::weak_ptr<engine::Scene> scene;
+    };
+    static std::map<std::string, RegisteredRoot>& SceneRoots();
     static sys::Ref<SceneRoot> GetByScene(const std::string& sceneName, engine::Scene* scene);
     sys::Ref<SceneRoot> Self() { return std::static_pointer_cast<SceneRoot>(shared_from_this()); }
 

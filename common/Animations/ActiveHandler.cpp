@@ -6,6 +6,10 @@
 namespace Kavo::Animations {
 
 void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onComplete) {
+    SetActive(value, skip, std::move(onComplete), nullptr);
+}
+
+void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onComplete, Awaiter awaiter) {
     hasBeenSetBefore = true;
     if (value == isActive) {
         if (onComplete) {
@@ -23,7 +27,7 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
             onComplete();
         }
     } else {
-        PlayAnimation(value, std::move(onComplete));
+        PlayAnimation(value, std::move(onComplete), std::move(awaiter));
     }
 }
 
@@ -38,7 +42,8 @@ sys::Ref<rx::IDisposable> ActiveHandler::SetActive(const sys::Ref<rx::IObservabl
 
 tasks::Task<> ActiveHandler::SetActiveAsync(bool value, bool skip) {
     auto done = sys::MakeRef<tasks::TaskCompletionSource<>>();
-    SetActive(value, skip, [done] { done->TrySetResult(); });
+    SetActive(
+        value, skip, [done] { done->TrySetResult(); }, done);
     return done->Task();
 }
 
@@ -86,13 +91,13 @@ void ActiveHandler::OnDestroy() {
     StopRunning();
 }
 
-void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete) {
+void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete, Awaiter awaiter) {
     if (show) {
         SwitchObject(true);
         onShow->OnNext(rx::Unit{});
         // Routines cannot run under an inactive parent: the animation is skipped there.
         if (showAnimation && Owner() && Owner()->ActiveInHierarchy()) {
-            StartAnimation(showAnimation, false, std::move(onComplete));
+            StartAnimation(showAnimation, false, std::move(onComplete), std::move(awaiter));
             return;
         }
         if (showAnimation) {
@@ -101,7 +106,7 @@ void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete) {
     } else {
         onHide->OnNext(rx::Unit{});
         if (hideAnimation && Owner() && Owner()->ActiveInHierarchy()) {
-            StartAnimation(hideAnimation, true, std::move(onComplete));
+            StartAnimation(hideAnimation, true, std::move(onComplete), std::move(awaiter));
             return;
         }
         SwitchObject(false);
@@ -112,9 +117,10 @@ void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete) {
 }
 
 void ActiveHandler::StartAnimation(const sys::Ref<SerializableAnimation>& animation, bool switchOffAtEnd,
-                                   std::function<void()> onComplete) {
+                                   std::function<void()> onComplete, Awaiter awaiter) {
     const std::uint64_t id = ++animationId;
     pendingOnComplete = std::move(onComplete);
+    pendingAwaiter = std::move(awaiter);
     auto routine =
         StartRoutine(animation->Play([this, id, switchOffAtEnd] { FinishAnimation(id, switchOffAtEnd); }));
     // Still ours unless the animation already ended (or was superseded) while it started.
@@ -130,6 +136,7 @@ void ActiveHandler::FinishAnimation(std::uint64_t id, bool switchOffAtEnd) {
     ++animationId;
     auto onComplete = std::move(pendingOnComplete);
     pendingOnComplete = nullptr;
+    pendingAwaiter = nullptr;
     animationRoutine = nullptr;
     if (switchOffAtEnd) {
         SwitchObject(false);
@@ -146,10 +153,12 @@ void ActiveHandler::StopRunning() {
     if (routine) {
         StopRoutine(routine);
     }
-    auto onComplete = std::move(pendingOnComplete);
+    // The superseded request's onComplete is lost; only an awaiter is released.
     pendingOnComplete = nullptr;
-    if (onComplete) {
-        onComplete();
+    auto awaiter = std::move(pendingAwaiter);
+    pendingAwaiter = nullptr;
+    if (awaiter) {
+        awaiter->TrySetResult();
     }
 }
 

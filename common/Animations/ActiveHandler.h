@@ -1,7 +1,7 @@
 // Shows and hides its own scene object: the show animation plays after switching on, the hide
 // animation before switching off. Also awaitable. A request that supersedes a running animation
-// completes the superseded request's awaiter (its own end, such as switching off after a hide,
-// does not happen), so nothing waits forever.
+// completes the superseded request's awaiter, so nothing waits forever; the superseded
+// animation's own end (switching off after a hide, a plain onComplete) does not happen.
 #pragma once
 
 #include "Animations/SerializableAnimation.h"
@@ -9,6 +9,7 @@
 #include "engine/Routine.h"
 #include "rx/Subject.h"
 #include "tasks/Task.h"
+#include "tasks/TaskCompletionSource.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,7 @@ public:
     sys::Ref<SerializableAnimation> showAnimation;
     sys::Ref<SerializableAnimation> hideAnimation;
 
+    // A running animation stopped by a later request never calls its onComplete.
     void SetActive(bool value, bool skip, std::function<void()> onComplete);
     void SetActive(bool value) { SetActive(value, false, nullptr); }
     // Follows the flag (its current value at once) until the handle is disposed.
@@ -47,9 +49,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PlayAnimation(bool show, std::function<void()> onComplete);
+    using Awaiter = sys::Ref<tasks::TaskCompletionSource<>>;
+
+    // `awaiter` (may be null) is completed however the request ends, superseded included.
+    void SetActive(bool value, bool skip, std::function<void()> onComplete, Awaiter awaiter);
+    void PlayAnimation(bool show, std::function<void()> onComplete, Awaiter awaiter);
     void StartAnimation(const sys::Ref<SerializableAnimation>& animation, bool switchOffAtEnd,
-                        std::function<void()> onComplete);
+                        std::function<void()> onComplete, Awaiter awaiter);
     void FinishAnimation(std::uint64_t id, bool switchOffAtEnd);
     // Stops the running animation; its awaiter completes without the animation's own end.
     void StopRunning();
@@ -61,6 +67,7 @@ private:
     bool hasBeenSetBefore = false;
     engine::RoutineHandle animationRoutine;
     std::function<void()> pendingOnComplete;
+    Awaiter pendingAwaiter;
     std::uint64_t animationId = 0;
 };
 

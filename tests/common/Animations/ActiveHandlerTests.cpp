@@ -1,4 +1,5 @@
 #include "Animations/ActiveHandler.h"
+#include "Animations/TogglePlayLoopingAnimation.h"
 #include "ConditionalActive/ConditionalActiveHandler.h"
 #include "ScriptableConditions/BasicConditions.h"
 #include "engine/Engine.h"
@@ -121,6 +122,18 @@ TEST_F(HandlerTest, ASupersededHideReleasesItsAwaiterAndLeavesTheObjectOn) {
     EXPECT_TRUE(handler->IsActive());
 }
 
+TEST_F(HandlerTest, ASupersededHideNeverCallsItsPlainOnComplete) {
+    handler->hideAnimation = FadeOut();
+    Frames(1);
+    bool hidden = false;
+    handler->SetActive(false, false, [&] { hidden = true; });
+    Frames(1);
+    handler->SetActive(true);
+    Frames(10);
+    EXPECT_FALSE(hidden);
+    EXPECT_TRUE(object->ActiveSelf());
+}
+
 TEST_F(HandlerTest, HideUnderAnInactiveParentSwitchesOffAtOnce) {
     auto parent = engine::GameObject::Create("Parent");
     object->GetTransform()->SetParent(parent->GetTransform());
@@ -169,4 +182,27 @@ TEST_F(HandlerTest, ConditionalActiveHandlerFollowsItsCondition) {
     conditional->SetEnabled(false);
     flag->SetValue(false);
     EXPECT_TRUE(object->ActiveSelf());
+}
+
+TEST_F(HandlerTest, InvertedLoopingAnimationPlaysWhileTheModelIsFalse) {
+    Frames(1);
+    auto looping = sys::MakeRef<SmoothScaleLoopingAnimation>();
+    looping->target = object->GetTransform();
+    auto toggle = sys::MakeRef<TogglePlayLoopingAnimation>();
+    toggle->invertIsPlaying = true;
+    toggle->loopingAnimation = looping;
+    toggle->Model()->Set(false);
+    object->AttachComponent(toggle);
+    EXPECT_TRUE(looping->IsPlaying());
+    // Half the duration to the low end, then breathing up.
+    Frames(30);
+    const float playing = object->GetTransform()->LocalScale().x;
+    EXPECT_NE(playing, 1.0f);
+    EXPECT_GE(playing, 0.9f - 1e-4f);
+    EXPECT_LE(playing, 1.1f + 1e-4f);
+    toggle->Model()->Set(true);
+    EXPECT_FALSE(looping->IsPlaying());
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalScale().x, 1.0f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(object->GetTransform()->LocalScale().x, 1.0f);
 }

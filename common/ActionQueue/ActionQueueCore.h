@@ -5,6 +5,7 @@
 #include "ActionQueue/IActionQueue.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
+#include "tasks/Awaitables.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,48 @@ struct QueueFlags {
 private:
     void Update();
     rx::CompositeDisposable subscriptions_;
+};
+
+// The frame loop both queues run. `Queue::State` holds `flags`, `enqueuedTasks` and
+// `enqueuedPrioritizedTasksThisFrame`; the queue gives the two steps that differ:
+// `MoveFrameToWaiting(State&)` hands the frame's batch to the waiting jobs, and
+// `RunNext(std::shared_ptr<State>)` takes the next waiting job or group and completes when it is done.
+template <class Queue> struct FrameLoop {
+    using State = typename Queue::State;
+
+    static tasks::Task<> ResolveAtEndOfFrame(std::shared_ptr<State> state) {
+        co_await tasks::Yield(tasks::PlayerLoopTiming::PostLateUpdate);
+        ResolvePrioritizedTasksThisFrame(state);
+    }
+
+    static void ResolvePrioritizedTasksThisFrame(const std::shared_ptr<State>& state) {
+        Queue::MoveFrameToWaiting(*state);
+        state->enqueuedPrioritizedTasksThisFrame.clear();
+        if (!state->flags.isRunning->Value()) {
+            SafeSet(*state->flags.isRunning, true);
+            RunNextTask(state).Forget();
+        }
+    }
+
+    static tasks::Task<> RunNextTask(std::shared_ptr<State> state) {
+        auto& flags = state->flags;
+        while (true) {
+            if (state->enqueuedTasks.empty()) {
+                SafeSet(*flags.isRunning, false);
+                SafeSet(*flags.isEmpty, state->enqueuedPrioritizedTasksThisFrame.empty());
+                co_return;
+            }
+            SafeSet(*flags.isEmpty, false);
+            if (flags.isQueueBlocked->Value()) {
+                co_await WaitUntilFalse(flags.isQueueBlocked);
+                // The wait may end inside the flag's notification; the queue may have changed.
+                if (state->enqueuedTasks.empty()) {
+                    continue;
+                }
+            }
+            co_await Queue::RunNext(state);
+        }
+    }
 };
 
 // The first key from `priority` on that `taken` refuses, bumping by 0.001 and growing the step

@@ -1,7 +1,5 @@
 #include "ActionQueue/ParallelActionQueue.h"
 
-#include "tasks/Awaitables.h"
-
 namespace Kavo::ActionQueues {
 
 ParallelActionQueue::ParallelActionQueue() : ParallelActionQueue({}, nullptr) {}
@@ -37,64 +35,39 @@ void ParallelActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction> action, float p
     it->second.push_back(std::move(action));
     detail::SafeSet(*state_->flags.isEmpty, false);
     if (frame.size() == 1 && it->second.size() == 1) {
-        ResolveAtEndOfFrame(state_).Forget();
+        detail::FrameLoop<ParallelActionQueue>::ResolveAtEndOfFrame(state_).Forget();
     }
 }
 
-tasks::Task<> ParallelActionQueue::ResolveAtEndOfFrame(std::shared_ptr<State> state) {
-    co_await tasks::Yield(tasks::PlayerLoopTiming::PostLateUpdate);
-    ResolvePrioritizedTasksThisFrame(state);
-}
-
-void ParallelActionQueue::ResolvePrioritizedTasksThisFrame(const std::shared_ptr<State>& state) {
-    for (auto& [key, group] : state->enqueuedPrioritizedTasksThisFrame) {
-        auto waiting = state->enqueuedTasks.find(key);
-        if (waiting == state->enqueuedTasks.end()) {
-            state->enqueuedTasks.emplace(key, std::move(group));
+void ParallelActionQueue::MoveFrameToWaiting(State& state) {
+    for (auto& [key, group] : state.enqueuedPrioritizedTasksThisFrame) {
+        auto waiting = state.enqueuedTasks.find(key);
+        if (waiting == state.enqueuedTasks.end()) {
+            state.enqueuedTasks.emplace(key, std::move(group));
         } else {
             for (auto& job : group) {
                 waiting->second.push_back(std::move(job));
             }
             group.clear();
-            state->enqueueActionListPool.push_back(std::move(group));
+            state.enqueueActionListPool.push_back(std::move(group));
         }
-    }
-    state->enqueuedPrioritizedTasksThisFrame.clear();
-    if (!state->flags.isRunning->Value()) {
-        detail::SafeSet(*state->flags.isRunning, true);
-        RunNextTask(state).Forget();
     }
 }
 
-tasks::Task<> ParallelActionQueue::RunNextTask(std::shared_ptr<State> state) {
-    auto& flags = state->flags;
-    while (true) {
-        if (state->enqueuedTasks.empty()) {
-            detail::SafeSet(*flags.isRunning, false);
-            detail::SafeSet(*flags.isEmpty, state->enqueuedPrioritizedTasksThisFrame.empty());
-            co_return;
-        }
-        detail::SafeSet(*flags.isEmpty, false);
-        if (flags.isQueueBlocked->Value()) {
-            co_await detail::WaitUntilFalse(flags.isQueueBlocked);
-            if (state->enqueuedTasks.empty()) {
-                continue;
-            }
-        }
-        auto first = state->enqueuedTasks.begin();
-        Group group = std::move(first->second);
-        state->enqueuedTasks.erase(first);
-        std::vector<tasks::Task<>> running;
-        running.reserve(group.size());
-        for (auto& job : group) {
-            running.push_back(detail::RunGuarded(job));
-        }
-        for (auto& task : running) {
-            co_await task;
-        }
-        group.clear();
-        state->enqueueActionListPool.push_back(std::move(group));
+tasks::Task<> ParallelActionQueue::RunNext(std::shared_ptr<State> state) {
+    auto first = state->enqueuedTasks.begin();
+    Group group = std::move(first->second);
+    state->enqueuedTasks.erase(first);
+    std::vector<tasks::Task<>> running;
+    running.reserve(group.size());
+    for (auto& job : group) {
+        running.push_back(detail::RunGuarded(job));
     }
+    for (auto& task : running) {
+        co_await task;
+    }
+    group.clear();
+    state->enqueueActionListPool.push_back(std::move(group));
 }
 
 } // namespace Kavo::ActionQueues

@@ -39,9 +39,9 @@ private:
     };
 
     static Group GetOrCreateEnqueueActionList(State& state);
-    static tasks::Task<> ResolveAtEndOfFrame(std::shared_ptr<State> state);
-    static void ResolvePrioritizedTasksThisFrame(const std::shared_ptr<State>& state);
-    static tasks::Task<> RunNextTask(std::shared_ptr<State> state);
+    friend struct detail::FrameLoop<ParallelActionQueue>;
+    static void MoveFrameToWaiting(State& state);
+    static tasks::Task<> RunNext(std::shared_ptr<State> state);
 
     std::shared_ptr<State> state_;
 };

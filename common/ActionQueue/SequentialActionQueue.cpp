@@ -1,7 +1,5 @@
 #include "ActionQueue/SequentialActionQueue.h"
 
-#include "tasks/Awaitables.h"
-
 namespace Kavo::ActionQueues {
 
 SequentialActionQueue::SequentialActionQueue() : SequentialActionQueue({}, nullptr) {}
@@ -25,46 +23,20 @@ void SequentialActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction> action, float
     frame.emplace(key, std::move(action));
     detail::SafeSet(*state_->flags.isEmpty, false);
     if (frame.size() == 1) {
-        ResolveAtEndOfFrame(state_).Forget();
+        detail::FrameLoop<SequentialActionQueue>::ResolveAtEndOfFrame(state_).Forget();
     }
 }
 
-tasks::Task<> SequentialActionQueue::ResolveAtEndOfFrame(std::shared_ptr<State> state) {
-    co_await tasks::Yield(tasks::PlayerLoopTiming::PostLateUpdate);
-    ResolvePrioritizedTasksThisFrame(state);
-}
-
-void SequentialActionQueue::ResolvePrioritizedTasksThisFrame(const std::shared_ptr<State>& state) {
-    for (auto& [key, job] : state->enqueuedPrioritizedTasksThisFrame) {
-        state->enqueuedTasks.push_back(std::move(job));
-    }
-    state->enqueuedPrioritizedTasksThisFrame.clear();
-    if (!state->flags.isRunning->Value()) {
-        detail::SafeSet(*state->flags.isRunning, true);
-        RunNextTask(state).Forget();
+void SequentialActionQueue::MoveFrameToWaiting(State& state) {
+    for (auto& [key, job] : state.enqueuedPrioritizedTasksThisFrame) {
+        state.enqueuedTasks.push_back(std::move(job));
     }
 }
 
-tasks::Task<> SequentialActionQueue::RunNextTask(std::shared_ptr<State> state) {
-    auto& flags = state->flags;
-    while (true) {
-        if (state->enqueuedTasks.empty()) {
-            detail::SafeSet(*flags.isRunning, false);
-            detail::SafeSet(*flags.isEmpty, state->enqueuedPrioritizedTasksThisFrame.empty());
-            co_return;
-        }
-        detail::SafeSet(*flags.isEmpty, false);
-        if (flags.isQueueBlocked->Value()) {
-            co_await detail::WaitUntilFalse(flags.isQueueBlocked);
-            // The wait may end inside the flag's notification; the queue may have changed.
-            if (state->enqueuedTasks.empty()) {
-                continue;
-            }
-        }
-        auto job = std::move(state->enqueuedTasks.front());
-        state->enqueuedTasks.pop_front();
-        co_await detail::RunGuarded(std::move(job));
-    }
+tasks::Task<> SequentialActionQueue::RunNext(const std::shared_ptr<State>& state) {
+    auto job = std::move(state->enqueuedTasks.front());
+    state->enqueuedTasks.pop_front();
+    return detail::RunGuarded(std::move(job));
 }
 
 } // namespace Kavo::ActionQueues

@@ -36,9 +36,9 @@ private:
         detail::QueueFlags flags;
     };
 
-    static tasks::Task<> ResolveAtEndOfFrame(std::shared_ptr<State> state);
-    static void ResolvePrioritizedTasksThisFrame(const std::shared_ptr<State>& state);
-    static tasks::Task<> RunNextTask(std::shared_ptr<State> state);
+    friend struct detail::FrameLoop<SequentialActionQueue>;
+    static void MoveFrameToWaiting(State& state);
+    static tasks::Task<> RunNext(const std::shared_ptr<State>& state);
 
     std::shared_ptr<State> state_;
 };

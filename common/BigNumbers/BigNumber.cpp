@@ -2,6 +2,7 @@
 
 #include "BigNumbers/BigNumberText.h"
 #include "system/Exceptions.h"
+#include "system/Parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,7 @@ BigNumber BigNumber::Parse(std::string_view input) {
         throw sys::FormatException("Input string was not in a correct format.");
     }
     float coefficient = detail::ParseInvariantFloat(input.substr(0, at));
-    std::int64_t power = detail::ParseInvariantInt32(input.substr(at + 2));
+    std::int64_t power = sys::ParseInt32(input.substr(at + 2));
     while (power % 3 != 0) {
         power -= 1;
         coefficient *= 10.0f;

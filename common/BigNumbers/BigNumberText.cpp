@@ -3,6 +3,7 @@
 #include "system/CultureInfo.h"
 #include "system/Exceptions.h"
 #include "system/NumberFormatting.h"
+#include "system/Parse.h"
 
 #include <clocale>
 #include <cmath>
@@ -16,22 +17,8 @@ namespace {
 
 constexpr const char* kFormatMessage = "Input string was not in a correct format.";
 
-bool IsWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -55,7 +42,7 @@ locale_t CLocale() {
 } // namespace
 
 float ParseInvariantFloat(std::string_view text) {
-    text = Trim(text);
+    text = sys::TrimWhiteSpace(text);
     std::string clean;
     clean.reserve(text.size());
     std::size_t i = 0;
@@ -111,37 +98,6 @@ float ParseInvariantFloat(std::string_view text) {
         throw sys::FormatException(kFormatMessage);
     }
     return strtof_l(clean.c_str(), nullptr, CLocale());
-}
-
-std::int32_t ParseInvariantInt32(std::string_view text) {
-    text = Trim(text);
-    bool negative = false;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    if (i == text.size()) {
-        throw sys::FormatException(kFormatMessage);
-    }
-    std::int64_t value = 0;
-    bool overflow = false;
-    for (; i < text.size(); ++i) {
-        if (!IsDigit(text[i])) {
-            throw sys::FormatException(kFormatMessage);
-        }
-        if (!overflow) {
-            value = value * 10 + (text[i] - '0');
-            overflow = value > 2147483648LL;
-        }
-    }
-    if (negative) {
-        value = -value;
-    }
-    if (overflow || value > INT32_MAX || value < INT32_MIN) {
-        throw sys::OverflowException("Value was either too large or too small for an Int32.");
-    }
-    return static_cast<std::int32_t>(value);
 }
 
 std::string FormatMaxDecimals(float value, int decimals) {

@@ -10,8 +10,6 @@ namespace Kavo::BigNumbers::detail {
 // Invariant culture: surrounding white space, a sign, '.' as decimal point, ',' as group
 // separator in the whole part, an exponent; beyond the float range gives infinity.
 float ParseInvariantFloat(std::string_view text);
-// Invariant culture: surrounding white space and a sign.
-std::int32_t ParseInvariantInt32(std::string_view text);
 
 // The display formats, in the current culture.
 // "0.#" / "0.##": at most `decimals` decimals, rounded half away from zero, no group separators.

@@ -87,6 +87,18 @@ std::string Joined(const std::string& a, const std::string& b) {
     return a + "/" + b;
 }
 
+// Hands the value, as the database holds it, to `write`; a value the database cannot hold fails
+// the returned task rather than throwing.
+template <class Write> tasks::Task<> WithJson(const sys::Any& value, Write write) {
+    Json json;
+    try {
+        json = ToJson(value);
+    } catch (...) {
+        return tasks::Task<>::FromException(std::current_exception());
+    }
+    return write(std::move(json));
+}
+
 } // namespace
 
 RealtimeDatabaseDocument::RealtimeDatabaseDocument(sys::Ref<services::IRealtimeDatabase> database,
@@ -141,13 +153,7 @@ RealtimeDatabaseDocument::GetCollection(const std::string& path) {
 }
 
 tasks::Task<> RealtimeDatabaseDocument::Set(const std::string& path, const sys::Any& value) {
-    Json json;
-    try {
-        json = ToJson(value);
-    } catch (...) {
-        return tasks::Task<>::FromException(std::current_exception());
-    }
-    return database_->SetValue(FieldPath(path), std::move(json));
+    return WithJson(value, [&](Json json) { return database_->SetValue(FieldPath(path), std::move(json)); });
 }
 
 tasks::Task<> RealtimeDatabaseDocument::UpdateBulk(const DocumentDictionary& updates) {
@@ -184,39 +190,31 @@ tasks::Task<> RealtimeDatabaseDocument::UpdateCollection(const std::string& path
 }
 
 tasks::Task<> RealtimeDatabaseDocument::AddToCollection(const std::string& path, const sys::Any& value) {
-    Json item;
-    try {
-        item = ToJson(value);
-    } catch (...) {
-        return tasks::Task<>::FromException(std::current_exception());
-    }
-    return database_->RunTransaction(FieldPath(path), [item](const Json& current) {
-        Json list = current.is_array() ? current : Json::array();
-        if (std::find(list.begin(), list.end(), item) == list.end()) {
-            list.push_back(item);
-        }
-        return list;
+    return WithJson(value, [&](Json item) {
+        return database_->RunTransaction(FieldPath(path), [item](const Json& current) {
+            Json list = current.is_array() ? current : Json::array();
+            if (std::find(list.begin(), list.end(), item) == list.end()) {
+                list.push_back(item);
+            }
+            return list;
+        });
     });
 }
 
 tasks::Task<> RealtimeDatabaseDocument::RemoveFromCollection(const std::string& path, const sys::Any& value) {
-    Json item;
-    try {
-        item = ToJson(value);
-    } catch (...) {
-        return tasks::Task<>::FromException(std::current_exception());
-    }
-    return database_->RunTransaction(FieldPath(path), [item](const Json& current) {
-        if (!current.is_array()) {
-            return current;
-        }
-        Json list = Json::array();
-        for (const auto& element : current) {
-            if (element != item) {
-                list.push_back(element);
+    return WithJson(value, [&](Json item) {
+        return database_->RunTransaction(FieldPath(path), [item](const Json& current) {
+            if (!current.is_array()) {
+                return current;
             }
-        }
-        return list;
+            Json list = Json::array();
+            for (const auto& element : current) {
+                if (element != item) {
+                    list.push_back(element);
+                }
+            }
+            return list;
+        });
     });
 }
 

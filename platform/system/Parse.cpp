@@ -17,20 +17,6 @@ const char* const kBadFormat = "Input string was not in a correct format.";
     throw FormatException(kBadFormat);
 }
 
-bool IsWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsWhite(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool Eat(std::string_view& text, const std::string& token) {
     if (!token.empty() && text.substr(0, token.size()) == token) {
         text.remove_prefix(token.size());
@@ -63,7 +49,7 @@ bool EqualsIgnoreCase(std::string_view a, const std::string& b) {
 template <class U>
 U ParseUnsignedMagnitude(std::string_view text, bool& negative, const CultureInfo& culture,
                          const char* overflow, U limitPositive, U limitNegative) {
-    std::string_view s = Trim(text);
+    std::string_view s = TrimWhiteSpace(text);
     negative = EatSign(s, culture.NumberFormat());
     if (s.empty()) {
         Malformed();
@@ -87,7 +73,7 @@ U ParseUnsignedMagnitude(std::string_view text, bool& negative, const CultureInf
 
 template <class F> F ParseFloating(std::string_view text, const CultureInfo& culture, const char* overflow) {
     const NumberFormatInfo& info = culture.NumberFormat();
-    std::string_view s = Trim(text);
+    std::string_view s = TrimWhiteSpace(text);
     if (EqualsIgnoreCase(s, info.NaNSymbol()) || EqualsIgnoreCase(s, "NaN")) {
         return std::numeric_limits<F>::quiet_NaN();
     }
@@ -169,6 +155,17 @@ template <class F> F ParseFloating(std::string_view text, const CultureInfo& cul
 
 } // namespace
 
+std::string_view TrimWhiteSpace(std::string_view text) {
+    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && white(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && white(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 std::int32_t ParseInt32(std::string_view text, const CultureInfo& culture) {
     bool negative = false;
     auto m = ParseUnsignedMagnitude<std::uint64_t>(text, negative, culture,
@@ -208,7 +205,7 @@ double ParseDouble(std::string_view text, const CultureInfo& culture) {
 }
 
 bool ParseBoolean(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = TrimWhiteSpace(text);
     if (EqualsIgnoreCase(s, "True")) {
         return true;
     }

@@ -16,6 +16,9 @@
 
 namespace sys {
 
+// The text without the white space the parsers allow around it (space, and tab to carriage return).
+std::string_view TrimWhiteSpace(std::string_view text);
+
 std::int32_t ParseInt32(std::string_view text, const CultureInfo& culture = CultureInfo::InvariantCulture());
 std::int64_t ParseInt64(std::string_view text, const CultureInfo& culture = CultureInfo::InvariantCulture());
 std::uint32_t ParseUInt32(std::string_view text,

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EnabledRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,34 +10,19 @@
 namespace engine {
 
 namespace {
-std::vector<std::weak_ptr<Component>>& Registry() {
-    static std::vector<std::weak_ptr<Component>> cameras;
-    return cameras;
-}
+using Registry = detail::EnabledRegistry<Camera>;
 } // namespace
 
 void Camera::OnEnable() {
-    Registry().push_back(weak_from_this());
+    Registry::Add(*this);
 }
 
 void Camera::OnDisable() {
-    auto& r = Registry();
-    r.erase(std::remove_if(r.begin(), r.end(),
-                           [&](const std::weak_ptr<Component>& w) {
-                               auto c = w.lock();
-                               return !c || c.get() == this;
-                           }),
-            r.end());
+    Registry::Remove(*this);
 }
 
 std::vector<sys::Ref<Camera>> Camera::AllCameras() {
-    std::vector<sys::Ref<Camera>> out;
-    for (const auto& w : Registry()) {
-        if (auto c = std::dynamic_pointer_cast<Camera>(w.lock());
-            c && c->IsAlive() && c->IsActiveAndEnabled()) {
-            out.push_back(std::move(c));
-        }
-    }
+    auto out = Registry::ActiveAndEnabled();
     std::stable_sort(out.begin(), out.end(),
                      [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
     return out;

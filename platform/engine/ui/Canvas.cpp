@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/EnabledRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -13,10 +14,7 @@
 namespace engine {
 
 namespace {
-std::vector<std::weak_ptr<Component>>& Registry() {
-    static std::vector<std::weak_ptr<Component>> canvases;
-    return canvases;
-}
+using Registry = detail::EnabledRegistry<Canvas>;
 } // namespace
 
 void Canvas::Awake() {
@@ -26,34 +24,21 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    Registry().push_back(weak_from_this());
+    Registry::Add(*this);
     if (auto* e = Engine::CurrentOrNull()) {
         e->Events().AddRaycaster(std::dynamic_pointer_cast<IRaycaster>(shared_from_this()));
     }
 }
 
 void Canvas::OnDisable() {
-    auto& r = Registry();
-    r.erase(std::remove_if(r.begin(), r.end(),
-                           [&](const std::weak_ptr<Component>& w) {
-                               auto c = w.lock();
-                               return !c || c.get() == this;
-                           }),
-            r.end());
+    Registry::Remove(*this);
     if (auto* e = Engine::CurrentOrNull()) {
         e->Events().RemoveRaycaster(this);
     }
 }
 
 std::vector<sys::Ref<Canvas>> Canvas::AllCanvases() {
-    std::vector<sys::Ref<Canvas>> out;
-    for (const auto& w : Registry()) {
-        if (auto c = std::dynamic_pointer_cast<Canvas>(w.lock());
-            c && c->IsAlive() && c->IsActiveAndEnabled()) {
-            out.push_back(std::move(c));
-        }
-    }
-    return out;
+    return Registry::ActiveAndEnabled();
 }
 
 bool Canvas::IsRootCanvas() const {

@@ -1,9 +1,11 @@
 // Something a canvas draws: a colour, a material, and whether it takes rays. The base of Image
-// and Text. A selectable's tint multiplies the colour without changing it.
+// and Text. A selectable's tint multiplies the colour without changing it. As a layout element it
+// asks for no minimum and no flexible size; a subclass gives its preferred size.
 #pragma once
 
 #include "engine/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
 
@@ -12,12 +14,12 @@ namespace engine {
 class Canvas;
 class Camera;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public ILayoutElement {
 public:
     Graphic() = default;
     Graphic(const Graphic& other)
-        : sys::Object(other), Behaviour(other), color_(other.color_), raycastTarget_(other.raycastTarget_),
-          material_(other.material_) {}
+        : sys::Object(other), Behaviour(other), ILayoutElement(other), color_(other.color_),
+          raycastTarget_(other.raycastTarget_), material_(other.material_) {}
 
     Color GetColor() const { return color_; }
     virtual void SetColor(Color c) { color_ = c; }
@@ -47,6 +49,11 @@ public:
     // The draw order index the last frame gave it (-1 when not drawn).
     int Depth() const { return depth_; }
     void SetDepth(int d) { depth_ = d; }
+
+    float MinWidth() const override { return 0.0f; }
+    float FlexibleWidth() const override { return -1.0f; }
+    float MinHeight() const override { return 0.0f; }
+    float FlexibleHeight() const override { return -1.0f; }
 
 private:
     Color color_ = Color::white();

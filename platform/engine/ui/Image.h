@@ -5,11 +5,10 @@
 
 #include "engine/Asset.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutElement.h"
 
 namespace engine {
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -55,12 +54,8 @@ public:
     };
     std::vector<Vertex> BuildMesh() const;
 
-    float MinWidth() const override { return 0.0f; }
     float PreferredWidth() const override;
-    float FlexibleWidth() const override { return -1.0f; }
-    float MinHeight() const override { return 0.0f; }
     float PreferredHeight() const override;
-    float FlexibleHeight() const override { return -1.0f; }
 
 private:
     sys::Ref<Sprite> sprite_;

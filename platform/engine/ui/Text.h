@@ -4,14 +4,13 @@
 
 #include "engine/Asset.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RichText.h"
 
 #include <string>
 
 namespace engine {
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic {
 public:
     Text() = default;
     Text(const Text&) = default;
@@ -40,14 +39,10 @@ public:
     // The text laid out and aligned in the current rectangle (local space, from the top-left).
     TextLayoutResult LayoutInRect() const;
 
-    float MinWidth() const override { return 0.0f; }
     // Unwrapped width.
     float PreferredWidth() const override;
-    float FlexibleWidth() const override { return -1.0f; }
-    float MinHeight() const override { return 0.0f; }
     // Height when wrapped at the current width.
     float PreferredHeight() const override;
-    float FlexibleHeight() const override { return -1.0f; }
 
 private:
     std::string text_;

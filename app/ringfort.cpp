@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "services/crashreporting/CrashReporter.h"
+#include "system/CultureInfo.h"
 #include "system/Format.h"
 #include "system/Log.h"
 
@@ -34,6 +35,8 @@ struct Options {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     std::string screenshot;
+    std::string culture;
+    bool cultureGiven = false;
 };
 
 int Usage(std::FILE* out, int code) {
@@ -42,6 +45,7 @@ int Usage(std::FILE* out, int code) {
                       "  --frames N         stop after N frames\n"
                       "  --data DIR         keep saves, settings and reports in DIR\n"
                       "  --seed N           seed the run's random source\n"
+                      "  --culture TAG      format numbers and dates as in TAG (\"de-DE\"; \"\" for invariant)\n"
                       "  --screenshot FILE  after the last frame, write it to FILE (PNG); needs --frames\n"
                       "  --help             show this text\n");
     return code;
@@ -72,6 +76,13 @@ int Parse(int argc, char** argv, Options& options) {
             options.seed = static_cast<std::uint64_t>(number);
             options.seedGiven = true;
             ++i;
+        } else if (arg == "--culture" && hasValue) {
+            options.culture = argv[++i];
+            options.cultureGiven = true;
+            if (!sys::CultureInfo::Exists(options.culture)) {
+                std::fprintf(stderr, "ringfort: unknown culture '%s'\n", options.culture.c_str());
+                return 2;
+            }
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else {
@@ -106,6 +117,9 @@ int main(int argc, char** argv) {
     }
     if (!DisplayAvailable()) {
         options.headless = true;
+    }
+    if (options.cultureGiven) {
+        sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::Get(options.culture));
     }
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);

@@ -94,6 +94,10 @@ TEST(Ringfort, HelpAndBadArguments) {
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
     EXPECT_EQ(Ringfort(dir, "--frames x").code, 2);
+    auto unknownCulture = Ringfort(dir, "--culture zz-QQ --frames 1");
+    EXPECT_EQ(unknownCulture.code, 2);
+    EXPECT_NE(unknownCulture.output.find("unknown culture 'zz-QQ'"), std::string::npos) << unknownCulture.output;
+    EXPECT_EQ(Ringfort(dir, "--culture de-DE --frames 1").code, 0);
 }
 
 // The whole frame at the screen's size, whichever renderer runs: a window scaled to fit the

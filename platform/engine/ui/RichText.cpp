@@ -220,8 +220,10 @@ std::vector<TextRun> RichText::Parse(const std::string& text, Color baseColor, b
             if (value) {
                 flush();
                 std::string v = Lower(*value);
+                // Counters write the width in the current culture: "0,56em" in German.
+                std::replace(v.begin(), v.end(), ',', '.');
                 float n = std::strtof(v.c_str(), nullptr);
-                // Plain numbers and pixels are taken as hundredths of an em at the usual size.
+                // Plain numbers and pixels are pixels at the 36-pixel reference size.
                 bool em = v.find("em") != std::string::npos;
                 mono.push_back(em ? n : n / 36.0f);
             } else {

@@ -36,6 +36,8 @@ TEST(RichTextTest, MonospaceGivesEveryCharacterTheSameAdvance) {
     auto b = TextLayout::Layout(RichText::Parse("<mspace=1em>WWW</mspace>", Color::white()), s);
     EXPECT_FLOAT_EQ(a.width, 30.0f);
     EXPECT_FLOAT_EQ(b.width, 30.0f);
+    // A counter formatted in a comma-decimal culture.
+    EXPECT_FLOAT_EQ(RichText::Parse("<mspace=0,56em>12k</mspace>", Color::white())[0].monospaceEm, 0.56f);
 }
 
 TEST(RichTextTest, WordsWrapAtTheWidth) {

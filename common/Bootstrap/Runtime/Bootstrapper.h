@@ -3,6 +3,7 @@
 // front over the container of the current run for binding and lookups. Hold steps by Ref.
 #pragma once
 
+#include "Bootstrap/Runtime/ContainerReads.h"
 #include "Bootstrap/Runtime/IBootstrapper.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
@@ -15,7 +16,9 @@
 
 namespace Kavo::Bootstrap {
 
-class Bootstrapper : public virtual IBootstrapper, public std::enable_shared_from_this<Bootstrapper> {
+class Bootstrapper : public virtual IBootstrapper,
+                     protected ContainerReads<Bootstrapper>,
+                     public std::enable_shared_from_this<Bootstrapper> {
 public:
     Bootstrapper() = default;
     Bootstrapper(const Bootstrapper&) = delete;
@@ -47,28 +50,6 @@ protected:
     template <class T> sys::Held<T> Bind(sys::Held<T> value, const sys::Any& id = sys::Any("")) {
         return Require().Bind<T>(std::move(value), id);
     }
-    template <class T> sys::Held<T> Get(const sys::Any& id = sys::Any("")) const {
-        return Require().Get<T>(id);
-    }
-    template <class T> std::vector<sys::Held<T>> GetAll() const { return Require().GetAll<T>(); }
-    template <class T> std::vector<sys::Held<T>> GetAllOfType() const { return Require().GetAllOfType<T>(); }
-    template <class TId, class TValue> auto GetAllWithId() const {
-        return Require().GetAllWithId<TId, TValue>();
-    }
-    template <class T> auto GetAsReadOnlyReactiveProperty(const sys::Any& id = sys::Any("")) const {
-        return Require().GetAsReadOnlyReactiveProperty<T>(id);
-    }
-    template <class T> bool HasValue(const sys::Any& id = sys::Any("")) const {
-        return Require().HasValue<T>(id);
-    }
-    template <class TAsset, class TValue>
-    sys::Ref<TAsset> GetReactiveAsset(const sys::Any& id = sys::Any("")) const {
-        return Require().GetReactiveAsset<TAsset, TValue>(id);
-    }
-    template <class TAsset, class TValue> std::vector<sys::Ref<TAsset>> GetAllReactiveAssets() const {
-        return Require().GetAllReactiveAssets<TAsset, TValue>();
-    }
-
     // Builds a value from the asset registered under TValue and the id and binds it there.
     template <class TAsset, class TValue>
     sys::Held<TValue>
@@ -99,6 +80,7 @@ protected:
                       tasks::CancellationToken cancellationToken);
 
 private:
+    friend class ContainerReads<Bootstrapper>;
     static tasks::Task<> RunSteps(sys::Ref<Bootstrapper> keepAlive, Bootstrapper* self,
                                   tasks::CancellationToken cancellationToken);
     BootstrappingContainer& Require() const;

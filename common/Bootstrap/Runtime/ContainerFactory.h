@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Bootstrap/Runtime/BootstrappingContainer.h"
+#include "Bootstrap/Runtime/ContainerReads.h"
 #include "Factories/IFactory.h"
 
 #include <memory>
@@ -13,37 +14,16 @@ namespace Kavo::Bootstrap {
 
 template <class... Ts> class ContainerFactory;
 
-// The untyped base of every container factory.
-template <> class ContainerFactory<> : public virtual sys::Object {
+// The untyped base of every container factory; its subclasses read through the container lookups.
+template <> class ContainerFactory<> : public virtual sys::Object, protected ContainerReads<ContainerFactory<>> {
 public:
     // The container calls this when the factory is bound.
     void SetContainer(const sys::Ref<BootstrappingContainer>& value) { container = value; }
     // The container the factory was bound into; null before, or once that container is gone.
     sys::Ref<BootstrappingContainer> Container() const { return container.lock(); }
 
-protected:
-    template <class T> sys::Held<T> Get(const sys::Any& id = sys::Any("")) const {
-        return Require().Get<T>(id);
-    }
-    template <class T> std::vector<sys::Held<T>> GetAll() const { return Require().GetAll<T>(); }
-    template <class TId, class TValue> auto GetAllWithId() const {
-        return Require().GetAllWithId<TId, TValue>();
-    }
-    template <class T> auto GetAsReadOnlyReactiveProperty(const sys::Any& id = sys::Any("")) const {
-        return Require().GetAsReadOnlyReactiveProperty<T>(id);
-    }
-    template <class T> bool HasValue(const sys::Any& id = sys::Any("")) const {
-        return Require().HasValue<T>(id);
-    }
-    template <class TAsset, class TValue>
-    sys::Ref<TAsset> GetReactiveAsset(const sys::Any& id = sys::Any("")) const {
-        return Require().GetReactiveAsset<TAsset, TValue>(id);
-    }
-    template <class TAsset, class TValue> std::vector<sys::Ref<TAsset>> GetAllReactiveAssets() const {
-        return Require().GetAllReactiveAssets<TAsset, TValue>();
-    }
-
 private:
+    friend class ContainerReads<ContainerFactory<>>;
     BootstrappingContainer& Require() const {
         auto held = container.lock();
         if (!held) {

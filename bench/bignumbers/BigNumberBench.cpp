@@ -69,4 +69,24 @@ void BM_Display(benchmark::State& state) {
 }
 BENCHMARK(BM_Display);
 
+// Every display form, over amounts that take each number format: decimals with a suffix, whole
+// numbers with group separators (large negative amounts stay at exponent 0) and plain digits.
+void BM_DisplayForms(benchmark::State& state) {
+    std::vector<BigNumber> values = Operands();
+    for (float v : {-1234567.0f, -5000.0f, -2.5f, 99.96f, 150.7f}) {
+        values.emplace_back(v, 0);
+    }
+    std::uint64_t start = benchsupport::allocations.load();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const BigNumber& value = values[i % values.size()];
+        std::string texts[] = {value.ToString(), value.ToString(true), value.ToStringAlwaysShowDecimals(),
+                               value.ToInventoryItemString()};
+        benchmark::DoNotOptimize(texts);
+        ++i;
+    }
+    benchsupport::ReportAllocations(state, start, 4.0);
+}
+BENCHMARK(BM_DisplayForms);
+
 } // namespace

@@ -343,37 +343,52 @@ BigNumber operator%(const BigNumber& a, const BigNumber& b) {
     return BigNumber(std::fmod(a.coefficient_, divisor), a.exponent_);
 }
 
-std::string BigNumber::ExponentSuffix(std::int32_t exponent) {
+namespace {
+
+// Appends in place, so that a display builds its suffix into the number text it returns.
+void AppendExponentSuffix(std::string& out, std::int32_t exponent) {
     if (exponent <= 0) {
-        return {};
+        return;
     }
     if (exponent < 12) {
-        return std::string(NaturalExponentStrings[exponent]);
+        out += BigNumber::NaturalExponentStrings[exponent];
+        return;
     }
     char letters[16];
     int start = 16;
     auto n = static_cast<std::uint32_t>(exponent - 12);
     do {
-        letters[--start] = BaseChars[n % 26];
+        letters[--start] = BigNumber::BaseChars[n % 26];
         n /= 26;
     } while (n != 0);
-    return std::string(letters + start, letters + 16);
+    out.append(letters + start, letters + 16);
+}
+
+} // namespace
+
+std::string BigNumber::ExponentSuffix(std::int32_t exponent) {
+    std::string suffix;
+    AppendExponentSuffix(suffix, exponent);
+    return suffix;
 }
 
 std::string BigNumber::ToString(bool hideDecimals) const {
-    std::string number;
+    std::string text;
     if (hideDecimals || std::isnan(coefficient_) || coefficient_ >= 100.0f) {
-        number = detail::FormatFloorPlain(coefficient_);
+        text = detail::FormatFloorPlain(coefficient_);
     } else if (coefficient_ < 10.0f) {
-        number = exponent_ > 0 ? detail::FormatMaxDecimals(coefficient_, 2) : detail::FormatN0(coefficient_);
+        text = exponent_ > 0 ? detail::FormatMaxDecimals(coefficient_, 2) : detail::FormatN0(coefficient_);
     } else {
-        number = exponent_ > 0 ? detail::FormatMaxDecimals(coefficient_, 1) : detail::FormatN0(coefficient_);
+        text = exponent_ > 0 ? detail::FormatMaxDecimals(coefficient_, 1) : detail::FormatN0(coefficient_);
     }
-    return number + ExponentSuffix(exponent_);
+    AppendExponentSuffix(text, exponent_);
+    return text;
 }
 
 std::string BigNumber::ToStringAlwaysShowDecimals() const {
-    return detail::FormatMaxDecimals(coefficient_, 2) + ExponentSuffix(exponent_);
+    std::string text = detail::FormatMaxDecimals(coefficient_, 2);
+    AppendExponentSuffix(text, exponent_);
+    return text;
 }
 
 std::string BigNumber::ToInventoryItemString() const {

@@ -28,25 +28,23 @@ void TrimZeros(Number& n) {
     }
 }
 
-// Reads "d.ddddde[+-]xx" from to_chars into a Number.
-Number FromScientific(std::string_view text, bool negative) {
-    Number n;
-    n.negative = negative;
+// Splits "d.ddddde[+-]xx" from to_chars into its digits, copied to `digits` (room for the text's
+// length), and its exponent; returns the digit count. Fixed buffers keep formatting off the heap.
+std::size_t SplitScientific(std::string_view text, char* digits, int& exponent) {
     std::size_t e = text.find('e');
+    std::size_t count = 0;
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] != '.') {
-            n.digits += text[i];
+            digits[count++] = text[i];
         }
     }
-    int exponent = 0;
     std::string_view exp = text.substr(e + 1);
     if (!exp.empty() && exp[0] == '+') {
         exp.remove_prefix(1);
     }
+    exponent = 0;
     std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
-    n.scale = exponent + 1;
-    TrimZeros(n);
-    return n;
+    return count;
 }
 
 Number Shortest(double magnitude, bool negative, bool single) {
@@ -55,49 +53,37 @@ Number Shortest(double magnitude, bool negative, bool single) {
         single ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(magnitude),
                                std::chars_format::scientific)
                : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    return FromScientific(std::string_view(buffer, static_cast<std::size_t>(res.ptr - buffer)), negative);
+    char digits[sizeof buffer];
+    int exponent = 0;
+    std::size_t count = SplitScientific(std::string_view(buffer, res.ptr), digits, exponent);
+    Number n{negative, std::string(digits, count), exponent + 1};
+    TrimZeros(n);
+    return n;
 }
 
-// The value's exact decimal digits rounded half away from zero to `precision` significant digits.
+// The value's exact decimal digits rounded half away from zero to `precision` (at most 17)
+// significant digits.
 Number Significant(double magnitude, bool negative, int precision) {
     constexpr int kGuard = 24;
     char buffer[1100];
     auto res = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
                              precision - 1 + kGuard);
-    std::string text(buffer, res.ptr);
-    std::size_t e = text.find('e');
-    std::string mantissa;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') {
-            mantissa += text[i];
-        }
-    }
-    std::string tail = mantissa.substr(static_cast<std::size_t>(precision));
-    bool up = tail[0] > '5' || (tail[0] == '5' && tail.find_first_not_of('0', 1) != std::string::npos);
+    char mantissa[64];
+    int exponent = 0;
+    std::size_t count = SplitScientific(std::string_view(buffer, res.ptr), mantissa, exponent);
+    auto kept = static_cast<std::size_t>(precision);
+    std::string_view tail(mantissa + kept, count - kept);
+    bool up = tail[0] > '5' || (tail[0] == '5' && tail.find_first_not_of('0', 1) != std::string_view::npos);
     if (tail[0] == '5' && !up) {
-        // Possibly an exact tie: read every digit of the value (a double has at most 767).
+        // Possibly an exact tie: read every digit of the value (a double has at most 767). The
+        // digit after the kept ones follows the leading digit and the point.
         auto exact =
             std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 800);
-        std::string all(buffer, exact.ptr);
-        std::size_t ee = all.find('e');
-        std::string digits;
-        for (std::size_t i = 0; i < ee; ++i) {
-            if (all[i] != '.') {
-                digits += all[i];
-            }
-        }
-        up = digits.size() > static_cast<std::size_t>(precision) &&
-             digits[static_cast<std::size_t>(precision)] >= '5';
+        up = exact.ptr - buffer > precision + 1 && buffer[kept + 1] >= '5';
     }
-    int exponent = 0;
-    std::string_view exp = std::string_view(text).substr(e + 1);
-    if (!exp.empty() && exp[0] == '+') {
-        exp.remove_prefix(1);
-    }
-    std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
     Number n;
     n.negative = negative;
-    n.digits = mantissa.substr(0, static_cast<std::size_t>(precision));
+    n.digits.assign(mantissa, kept);
     n.scale = exponent + 1;
     if (up) {
         int i = precision - 1;
@@ -196,46 +182,37 @@ void AppendExponent(std::string& out, const NumberFormatInfo& info, int value, c
     out += digits;
 }
 
-// Inserts group separators into a run of integer digits.
-std::string Group(const std::string& integer, const NumberFormatInfo& info) {
-    const auto& sizes = info.NumberGroupSizes();
-    if (sizes.empty() || info.NumberGroupSeparator().empty()) {
-        return integer;
-    }
-    std::vector<std::size_t> cuts; // digit counts from the right where a separator goes
+// Whether a group separator goes before the last `remaining` (at least 1) integer digits: the group
+// sizes count from the decimal point leftwards, the last one repeating unless it is 0.
+bool IsGroupBoundary(const std::vector<int>& sizes, std::size_t remaining) {
     std::size_t total = 0;
-    std::size_t index = 0;
-    int size = sizes[0];
-    while (size > 0 && total + static_cast<std::size_t>(size) < integer.size()) {
+    for (int size : sizes) {
+        if (size == 0) {
+            return false;
+        }
         total += static_cast<std::size_t>(size);
-        cuts.push_back(total);
-        if (index + 1 < sizes.size()) {
-            size = sizes[++index];
+        if (total >= remaining) {
+            return total == remaining;
         }
     }
-    std::string out;
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        out += integer[i];
-        std::size_t remaining = integer.size() - i - 1;
-        if (remaining > 0 && std::find(cuts.begin(), cuts.end(), remaining) != cuts.end()) {
-            out += info.NumberGroupSeparator();
-        }
-    }
-    return out;
+    return (remaining - total) % static_cast<std::size_t>(sizes.back()) == 0;
 }
 
 void AppendFixed(std::string& out, const Number& n, int decimals, bool grouped,
                  const NumberFormatInfo& info) {
     std::size_t at = 0;
-    std::string integer;
     if (n.scale > 0) {
-        for (int i = 0; i < n.scale; ++i) {
-            integer += Digit(n, at);
+        const auto& sizes = info.NumberGroupSizes();
+        grouped = grouped && !sizes.empty() && !info.NumberGroupSeparator().empty();
+        for (int i = n.scale - 1; i >= 0; --i) {
+            out += Digit(n, at);
+            if (grouped && i > 0 && IsGroupBoundary(sizes, static_cast<std::size_t>(i))) {
+                out += info.NumberGroupSeparator();
+            }
         }
     } else {
-        integer = "0";
+        out += '0';
     }
-    out += grouped ? Group(integer, info) : integer;
     if (decimals > 0) {
         out += info.NumberDecimalSeparator();
         int pos = n.scale;
@@ -344,7 +321,7 @@ bool AtEnd(std::string_view f, std::size_t i) {
 }
 
 std::string Custom(Number n, std::string_view format, const NumberFormatInfo& info) {
-    const std::string perMille = "\xE2\x80\xB0";
+    constexpr std::string_view perMille = "\xE2\x80\xB0";
     int digitCount = 0, decimalPos = -1, firstDigit = 0x7FFFFFFF, lastDigit = 0;
     bool scientific = false, thousandSeps = false;
     int thousandPos = -1, thousandCount = 0, scaleAdjust = 0;

@@ -17,7 +17,9 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
         }
         return;
     }
-    StopRunning();
+    // The superseded request's awaiter resumes only once this request has applied its state:
+    // whoever awaited it must not see (or act on) the handler half way through the switch.
+    Awaiter superseded = StopRunning();
     // Recorded before the animation starts: an animation that ends at once, or a handler called
     // again from a callback, must see the new state.
     isActive = value;
@@ -29,6 +31,7 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
     } else {
         PlayAnimation(value, std::move(onComplete), std::move(awaiter));
     }
+    Release(superseded);
 }
 
 sys::Ref<rx::IDisposable> ActiveHandler::SetActive(const sys::Ref<rx::IObservable<bool>>& flag, bool skip) {
@@ -78,17 +81,18 @@ void ActiveHandler::Start() {
 
 void ActiveHandler::OnDisable() {
     // The engine ends the routine with the object; whoever awaited it is released.
-    StopRunning();
+    Awaiter stopped = StopRunning();
     if (showAnimation) {
         showAnimation->Reset();
     }
     if (hideAnimation) {
         hideAnimation->Reset();
     }
+    Release(stopped);
 }
 
 void ActiveHandler::OnDestroy() {
-    StopRunning();
+    Release(StopRunning());
 }
 
 void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete, Awaiter awaiter) {
@@ -146,17 +150,21 @@ void ActiveHandler::FinishAnimation(std::uint64_t id, bool switchOffAtEnd) {
     }
 }
 
-void ActiveHandler::StopRunning() {
+ActiveHandler::Awaiter ActiveHandler::StopRunning() {
     ++animationId;
     auto routine = std::move(animationRoutine);
     animationRoutine = nullptr;
     if (routine) {
         StopRoutine(routine);
     }
-    // The superseded request's onComplete is lost; only an awaiter is released.
+    // The superseded request's onComplete is lost; only an awaiter is released, by the caller.
     pendingOnComplete = nullptr;
     auto awaiter = std::move(pendingAwaiter);
     pendingAwaiter = nullptr;
+    return awaiter;
+}
+
+void ActiveHandler::Release(const Awaiter& awaiter) {
     if (awaiter) {
         awaiter->TrySetResult();
     }

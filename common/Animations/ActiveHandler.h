@@ -57,8 +57,10 @@ private:
     void StartAnimation(const sys::Ref<SerializableAnimation>& animation, bool switchOffAtEnd,
                         std::function<void()> onComplete, Awaiter awaiter);
     void FinishAnimation(std::uint64_t id, bool switchOffAtEnd);
-    // Stops the running animation; its awaiter completes without the animation's own end.
-    void StopRunning();
+    // Stops the running animation and hands back its awaiter, which the caller releases (it
+    // completes without the animation's own end) once the handler's state is settled.
+    Awaiter StopRunning();
+    static void Release(const Awaiter& awaiter);
     void SwitchObject(bool on);
 
     sys::Ref<rx::Subject<rx::Unit>> onShow = sys::MakeRef<rx::Subject<rx::Unit>>();

@@ -145,6 +145,55 @@ TEST_F(HandlerTest, HideUnderAnInactiveParentSwitchesOffAtOnce) {
     EXPECT_FALSE(object->ActiveSelf());
 }
 
+TEST_F(HandlerTest, ShowUnderAnInactiveParentSwitchesOnAtOnceAndSkipsItsAnimation) {
+    testsupport::LogCapture log;
+    auto parent = engine::GameObject::Create("Parent");
+    object->GetTransform()->SetParent(parent->GetTransform());
+    handler->showAnimation = FadeIn();
+    Frames(1);
+    handler->SetActive(false, true, nullptr);
+    group->SetAlpha(0.0f);
+    parent->SetActive(false);
+    int shows = 0;
+    auto sub = handler->OnShow()->Subscribe([&](const rx::Unit&) { ++shows; });
+
+    auto show = handler->SetActiveAsync(true);
+    EXPECT_TRUE(show.IsCompletedSuccessfully());
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_TRUE(handler->IsActive());
+    EXPECT_FALSE(handler->IsAnimating());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_EQ(shows, 1);
+    // No step routine was tried on the inactive object, and none starts when the parent returns.
+    EXPECT_EQ(log->Count(sys::LogLevel::Error), 0u);
+    parent->SetActive(true);
+    Frames(5);
+    EXPECT_FALSE(handler->IsAnimating());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    sub->Dispose();
+}
+
+TEST_F(HandlerTest, ASupersededAwaiterResumesOnceTheNewRequestHasTakenEffect) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped show" : "animated show");
+        handler->showAnimation = FadeIn();
+        handler->hideAnimation = FadeOut();
+        Frames(1);
+        auto hide = handler->SetActiveAsync(false);
+        Frames(1);
+        std::string seen;
+        auto watch = [](tasks::Task<> t, sys::Ref<ActiveHandler> h, std::string* out) -> tasks::Task<> {
+            co_await t;
+            *out = std::string(h->IsActive() ? "active" : "inactive") +
+                   (h->Owner()->ActiveSelf() ? ", on" : ", off") +
+                   (h->IsAnimating() ? ", animating" : ", still");
+        }(hide, handler, &seen);
+        handler->SetActive(true, skip, nullptr);
+        EXPECT_EQ(seen, skip ? "active, on, still" : "active, on, animating");
+        Frames(10);
+    }
+}
+
 TEST_F(HandlerTest, ACompositeCompletesWhenEveryChildHas) {
     auto composite = sys::MakeRef<CompositeAnimation>();
     composite->animations = {FadeOut(0.1f), FadeOut(0.5f)};

@@ -220,6 +220,56 @@ TEST(BootstrappingContainer, FactoryHasItsContainerWhenSubscribersHear) {
     sub->Dispose();
 }
 
+namespace {
+// A registered asset that can be read but not written: the container cannot fill it.
+template <class T> class ReadOnlyAsset final : public ReactiveAssets::ReadOnlyReactiveAsset<T> {
+public:
+    using ValueType = sys::Held<T>;
+    explicit ReadOnlyAsset(std::string id) { this->SetId(std::move(id)); }
+    ValueType Value() const override { return property->Value(); }
+    bool HasValue() const override { return true; }
+    void ResetValue() override { property->SetValue(ValueType{}); }
+    bool HasDefaultValue() const override { return false; }
+
+protected:
+    sys::Ref<rx::IDisposable> SubscribeObserver(sys::Ref<rx::IObserver<ValueType>> observer) override {
+        return property->Subscribe(std::move(observer));
+    }
+
+private:
+    sys::Ref<rx::ReactiveProperty<ValueType>> property = sys::MakeRef<rx::ReactiveProperty<ValueType>>();
+};
+} // namespace
+
+TEST(BootstrappingContainer, BindUnderAnUnwritableAssetFailsBeforeAnythingChanges) {
+    using Factory = Factories::IFactory<int32_t, std::string>;
+    auto asset = sys::MakeRef<ReadOnlyAsset<Factory>>("maker");
+    auto container = sys::MakeRef<BootstrappingContainer>(Assets({asset}));
+    container->Bind<int32_t>(10, std::string("offset"));
+    const std::size_t bindings = container->BindingCount();
+    std::vector<sys::Ref<Factory>> heard;
+    auto sub = container->GetAsReadOnlyReactiveProperty<Factory>(std::string("maker"))
+                   ->Subscribe([&](const sys::Ref<Factory>& f) { heard.push_back(f); });
+    sys::Ref<Factory> factory = sys::MakeRef<ProbeFactory>();
+    try {
+        container->Bind<Factory>(factory, std::string("maker"));
+        ADD_FAILURE() << "no throw";
+    } catch (const sys::InvalidOperationException& e) {
+        EXPECT_EQ(e.Message(), "Reactive asset maker registered for type " + sys::TypeOf<Factory>().Name() +
+                                   " cannot be written");
+    }
+    EXPECT_FALSE(container->HasValue<Factory>(std::string("maker")));
+    EXPECT_EQ(container->BindingCount(), bindings);
+    EXPECT_EQ(asset->Value(), nullptr);
+    EXPECT_EQ(heard, (std::vector<sys::Ref<Factory>>{nullptr}));
+    // Nor was the factory connected to the container.
+    EXPECT_THROW(factory->Create(5), sys::InvalidOperationException);
+    // The same value binds under another key.
+    container->Bind<Factory>(factory, std::string("other"));
+    EXPECT_EQ(factory->Create(5), "15");
+    sub->Dispose();
+}
+
 TEST(BootstrappingContainer, InitialisesAndDisposesOncePerBinding) {
     std::vector<std::string> log;
     auto container = sys::MakeRef<BootstrappingContainer>();

@@ -135,25 +135,83 @@ TEST_F(SceneBindingTest, ASecondSceneUnderOneNameFails) {
     }
 }
 
-TEST_F(SceneBindingTest, LoadButtonClickDuringItsScenesHideStepIsIgnored) {
+TEST_F(SceneBindingTest, LoaderButtonClickDuringItsScenesHideStepIsIgnored) {
     container = RunStartUp();
     auto rootObject = engine.Scenes().GetSceneByName("Home")->GetRootGameObjects().front();
-    auto buttonObject = engine::GameObject::Create("Button", rootObject->GetTransform());
-    auto button = buttonObject->AddComponent<engine::Button>();
-    auto loadButton = buttonObject->AddComponent<LoadSceneButton>();
-    loadButton->button = button;
-    loadButton->Model()->Set(Loader("Overlay"));
-    Step(1);
+    auto attach = [&]<class B>(const std::string& name) {
+        auto buttonObject = engine::GameObject::Create(name, rootObject->GetTransform());
+        auto button = buttonObject->AddComponent<engine::Button>();
+        auto loaderButton = buttonObject->AddComponent<B>();
+        loaderButton->button = button;
+        loaderButton->Model()->Set(Loader("Overlay"));
+        return button;
+    };
+    struct Case {
+        std::string name;
+        bool unload;
+    };
+    // The load button brings the overlay in; the unload button then takes it out again.
+    for (const Case& c : {Case{"LoadButton", false}, Case{"UnloadButton", true}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(EngineHas("Overlay"), c.unload);
+        auto button = c.unload ? attach.template operator()<UnloadSceneButton>(c.name)
+                               : attach.template operator()<LoadSceneButton>(c.name);
+        Step(1);
 
-    SceneRoot::Get(*rootObject)->OnBeforeSceneUnload();
-    button->Press();
+        SceneRoot::Get(*rootObject)->OnBeforeSceneUnload();
+        button->Press();
+        Step(3);
+        EXPECT_EQ(EngineHas("Overlay"), c.unload);
+        rootObject->SetActive(false);
+        rootObject->SetActive(true);
+        button->Press();
+        Step(3);
+        EXPECT_EQ(EngineHas("Overlay"), !c.unload);
+    }
+    container->DisposeBoundObjects();
+}
+
+TEST_F(SceneBindingTest, PageBackButtonGoesBackOnEveryClickWhileEnabled) {
+    container = RunStartUp();
+    auto pages = steps->GetPageSceneController();
+    std::vector<std::string> sources;
+    subscriptions.Add(
+        pages->OnPageLoaded()->Subscribe([&](const PageLoadedEvent& e) { sources.push_back(e.Source); }));
+    // The button sits in a scene that stays, and reads its controller from a slot filled later.
+    Loader("Overlay")->Load();
     Step(3);
-    EXPECT_FALSE(EngineHas("Overlay"));
-    rootObject->SetActive(false);
-    rootObject->SetActive(true);
-    button->Press();
-    Step(3);
-    EXPECT_TRUE(EngineHas("Overlay"));
+    auto overlayRoot = engine.Scenes().GetSceneByName("Overlay")->GetRootGameObjects().front();
+    auto buttonObject = engine::GameObject::Create("Back", overlayRoot->GetTransform());
+    auto holder = sys::MakeRef<rx::ReactiveProperty<sys::Ref<IPageSceneController>>>(nullptr);
+    auto back = sys::MakeRef<PageBackButton>();
+    back->sceneController = holder;
+    back->button = buttonObject->AddComponent<engine::Button>();
+    buttonObject->AttachComponent(back);
+
+    struct Click {
+        std::string what;
+        std::function<void()> before;
+        std::string page;
+    };
+    const std::vector<Click> clicks = {
+        {"no controller yet", [] {}, "Shop"},
+        {"controller arrived", [&] { holder->SetValue(container->Get<IPageSceneController>()); }, "Home"},
+        {"its scene takes no input", [&] { SceneRoot::Get(*overlayRoot)->OnBeforeSceneUnload(); }, "Home"},
+        {"button disabled", [&] { back->SetEnabled(false); }, "Shop"},
+        {"enabled again", [&] { back->SetEnabled(true); }, "Home"},
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.what);
+        Loader("Shop")->Load("menu");
+        Step(3);
+        ASSERT_EQ(pages->CurrentScene()->Value()->SceneName(), "Shop");
+        sources.clear();
+        click.before();
+        back->button->Press();
+        Step(3);
+        EXPECT_EQ(pages->CurrentScene()->Value()->SceneName(), click.page);
+        EXPECT_EQ(sources, click.page == "Home" ? std::vector<std::string>{""} : std::vector<std::string>{});
+    }
     container->DisposeBoundObjects();
 }
 

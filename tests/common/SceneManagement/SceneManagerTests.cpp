@@ -1,4 +1,6 @@
+#include "Animations/SerializableAnimation.h"
 #include "SceneManagement/ISceneUnloadHandler.h"
+#include "SceneManagement/SceneActiveHandler.h"
 #include "SceneManagement/ScreenTransitions/ScreenTransition.h"
 #include "SceneTestSupport.h"
 #include "rx/Subject.h"
@@ -12,7 +14,14 @@ namespace {
 class UnloadRecorder final : public engine::Behaviour, public ISceneUnloadHandler {
 public:
     std::vector<std::string>* events = nullptr;
-    void OnSceneUnload() override { events->push_back("unload handler"); }
+    // When set, the record also tells whether this object was still switched on.
+    std::weak_ptr<engine::GameObject> panel;
+    void OnSceneUnload() override {
+        auto watched = panel.lock();
+        events->push_back(
+            watched ? (watched->ActiveSelf() ? "unload handler, panel on" : "unload handler, panel off")
+                    : "unload handler");
+    }
 };
 
 class SceneManagerTest : public ::testing::Test, public SceneFixture {};
@@ -307,6 +316,90 @@ TEST_F(SceneManagerTest, InitializeWithoutScenesRunsAPassDirectly) {
     EXPECT_TRUE(manager->IsAnySceneLoadingOrUnloading()->Value());
     Step(1);
     EXPECT_FALSE(manager->IsAnySceneLoadingOrUnloading()->Value());
+}
+
+TEST_F(SceneManagerTest, MainActiveHandlerIsShownAfterTheLoadAndHiddenBeforeTheUnload) {
+    struct Case {
+        std::string name;
+        bool neverFullyUnload;
+    };
+    for (const Case& c : {Case{"Panelled", false}, Case{"HiddenOnly", true}}) {
+        SCOPED_TRACE(c.name);
+        // The scene's panel starts switched off: only the manager switches it on.
+        Register(c.name, true, [this](engine::GameObject& root) {
+            auto panel = engine::GameObject::Create("Panel", root.GetTransform());
+            panel->SetActive(false);
+            auto group = panel->AddComponent<engine::CanvasGroup>();
+            auto fadeIn = sys::MakeRef<Kavo::Animations::FadeInUIAnimation>();
+            fadeIn->fadeTarget = group;
+            fadeIn->durationInSeconds = 0.1f;
+            auto fadeOut = sys::MakeRef<Kavo::Animations::FadeOutUIAnimation>();
+            fadeOut->fadeTarget = group;
+            fadeOut->durationInSeconds = 0.1f;
+            auto handler = panel->AddComponent<SceneActiveHandler>();
+            handler->showAnimation = fadeIn;
+            handler->hideAnimation = fadeOut;
+            auto recorder = root.AddComponent<UnloadRecorder>();
+            recorder->events = &events;
+            recorder->panel = panel;
+        });
+        auto scene = MakeScene(c.name, c.neverFullyUnload);
+        MakeManager({scene})->Initialize();
+        // The handler's state at the moment the load is reported.
+        subscriptions.Add(manager->OnSceneLoaded()->Subscribe([this](const sys::Ref<IScene>& s) {
+            auto handler = s->GetComponentInScene<SceneActiveHandler>();
+            auto group = handler->GetComponent<engine::CanvasGroup>();
+            events.back() += handler->IsActive() && handler->Owner()->ActiveSelf() && group->Alpha() == 1.0f
+                                 ? ", shown"
+                                 : ", not shown";
+        }));
+        Step(2);
+        const std::string loaded = "loaded " + c.name + ", shown";
+        const std::vector<std::string> unloaded = {"unload handler, panel off", "unloaded " + c.name};
+
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            events.clear();
+            flags[c.name]->SetValue(true);
+            bool sawFadeIn = false;
+            for (int frame = 0; frame < 30 && events.empty(); ++frame) {
+                Step(1);
+                auto handler = scene->GetComponentInScene<SceneActiveHandler>();
+                if (events.empty() && handler) {
+                    const float alpha = handler->GetComponent<engine::CanvasGroup>()->Alpha();
+                    sawFadeIn = sawFadeIn || (alpha > 0.0f && alpha < 1.0f);
+                }
+            }
+            EXPECT_EQ(events, (std::vector<std::string>{loaded}));
+            // A panel that was shown before plays its show animation before the load is reported;
+            // on its first frame a handler settles without one.
+            EXPECT_EQ(sawFadeIn, c.neverFullyUnload && round > 0);
+
+            events.clear();
+            flags[c.name]->SetValue(false);
+            auto handler = scene->GetComponentInScene<SceneActiveHandler>();
+            auto group = handler->GetComponent<engine::CanvasGroup>();
+            auto root = scene->GetComponentInScene<SceneRoot>();
+            bool sawFadeOut = false;
+            for (int frame = 0; frame < 30 && events.size() < 2; ++frame) {
+                Step(1);
+                if (events.empty() && group->Alpha() > 0.0f && group->Alpha() < 1.0f) {
+                    // The hide animation runs in the hide step, before the unload handlers.
+                    sawFadeOut = true;
+                    EXPECT_TRUE(handler->Owner()->ActiveSelf());
+                    EXPECT_FALSE(root->IsInteractable());
+                    EXPECT_TRUE(EngineHas(c.name));
+                }
+            }
+            EXPECT_TRUE(sawFadeOut);
+            EXPECT_EQ(events, unloaded);
+            EXPECT_FALSE(handler->IsActive());
+            EXPECT_EQ(EngineHas(c.name), c.neverFullyUnload);
+        }
+        EXPECT_EQ(builds[c.name], c.neverFullyUnload ? 1 : 3);
+        manager->Dispose();
+        subscriptions.Clear();
+    }
 }
 
 } // namespace

@@ -105,5 +105,41 @@ TEST_F(SceneRootTest, SceneWithoutRootIsReportedOnceAndTakesInput) {
         "Scene 'NoRoot' has no SceneRoot on its first root object; its input is taken as interactable.");
 }
 
+TEST_F(SceneRootTest, EveryLoadIsLookedUpAfreshAndReportsAMissingRootOnce) {
+    // Only the first load of the scene has a root.
+    Register("Flaky", false, [this](engine::GameObject& root) {
+        if (builds["Flaky"] == 1) {
+            root.AddComponent<SceneRoot>();
+        }
+    });
+    auto load = [this] {
+        engine.Scenes().LoadSceneAsync("Flaky", engine::LoadSceneMode::Additive).Forget();
+        Step(1);
+        return engine.Scenes().GetSceneByName("Flaky")->GetRootGameObjects().front();
+    };
+    auto unload = [this] {
+        engine.Scenes().UnloadSceneAsync("Flaky").Forget();
+        Step(1);
+        ASSERT_FALSE(EngineHas("Flaky"));
+    };
+
+    auto first = load();
+    auto firstRoot = first->GetComponent<SceneRoot>();
+    // A disabled root leaves the registry; the lookup then finds it and remembers it.
+    firstRoot->SetEnabled(false);
+    EXPECT_EQ(SceneRoot::Get(*first), firstRoot);
+    unload();
+    ASSERT_FALSE(firstRoot->IsAlive());
+
+    for (std::size_t later = 1; later <= 2; ++later) {
+        SCOPED_TRACE(later);
+        auto object = load();
+        EXPECT_EQ(SceneRoot::Get(*object), nullptr);
+        EXPECT_EQ(SceneRoot::Get(*object), nullptr);
+        EXPECT_EQ(log->Count(sys::LogLevel::Warning), later);
+        unload();
+    }
+}
+
 } // namespace
 } // namespace scenetests

@@ -1,3 +1,5 @@
+#include "PanelTest.h"
+
 #include "Animations/ActiveHandler.h"
 #include "Animations/TogglePlayLoopingAnimation.h"
 #include "ConditionalActive/ConditionalActiveHandler.h"
@@ -13,33 +15,12 @@ using namespace Kavo::Animations;
 
 namespace {
 
-struct HandlerTest : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<engine::Engine> engine;
-    sys::Ref<engine::GameObject> object;
+struct HandlerTest : PanelTest {
     sys::Ref<engine::CanvasGroup> group;
-    sys::Ref<ActiveHandler> handler;
 
-    void SetUp() override {
-        engine::EngineOptions options;
-        options.persistentDataPath = dir.Path();
-        engine = std::make_unique<engine::Engine>(options);
-        engine->Scenes().CreateScene("test");
-        object = engine::GameObject::Create("Panel");
-        group = object->AddComponent<engine::CanvasGroup>();
-        handler = object->AddComponent<ActiveHandler>();
-    }
-    void TearDown() override {
-        handler = nullptr;
-        group = nullptr;
-        object = nullptr;
-        engine.reset();
-    }
-    void Frames(int n, double delta = 0.05) {
-        for (int i = 0; i < n; ++i) {
-            engine->Step(delta);
-        }
-    }
+    void AddParts() override { group = object->AddComponent<engine::CanvasGroup>(); }
+    void DropParts() override { group = nullptr; }
+
     sys::Ref<FadeInUIAnimation> FadeIn() {
         auto a = sys::MakeRef<FadeInUIAnimation>();
         a->fadeTarget = group;

@@ -1,3 +1,5 @@
+#include "PanelTest.h"
+
 #include "Animations/ActiveHandler.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -10,33 +12,12 @@ using namespace Kavo::Animations;
 
 namespace {
 
-struct LegacyTest : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<engine::Engine> engine;
-    sys::Ref<engine::GameObject> object;
+struct LegacyTest : PanelTest {
     sys::Ref<engine::Animation> player;
-    sys::Ref<ActiveHandler> handler;
 
-    void SetUp() override {
-        engine::EngineOptions options;
-        options.persistentDataPath = dir.Path();
-        engine = std::make_unique<engine::Engine>(options);
-        engine->Scenes().CreateScene("test");
-        object = engine::GameObject::Create("Panel");
-        player = object->AddComponent<engine::Animation>();
-        handler = object->AddComponent<ActiveHandler>();
-    }
-    void TearDown() override {
-        handler = nullptr;
-        player = nullptr;
-        object = nullptr;
-        engine.reset();
-    }
-    void Frames(int n, double delta = 0.05) {
-        for (int i = 0; i < n; ++i) {
-            engine->Step(delta);
-        }
-    }
+    void AddParts() override { player = object->AddComponent<engine::Animation>(); }
+    void DropParts() override { player = nullptr; }
+
     // A clip that grows the x scale from 0 to `end` over `length` seconds, held by the player.
     sys::Ref<engine::AnimationClip> Grow(float length, float end, const std::string& name = "Grow") {
         auto clip = sys::MakeRef<engine::AnimationClip>();

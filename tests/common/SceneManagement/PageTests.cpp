@@ -41,17 +41,7 @@ protected:
         manager->Initialize();
         Step(3);
     }
-    std::vector<std::string> History() {
-        std::vector<std::string> out;
-        for (const auto& s : pages->SceneHistory()) {
-            out.push_back(s->SceneName());
-        }
-        return out;
-    }
-    void PressBack() {
-        engine.GetInput().InjectKeyPress(engine::KeyCode::Escape);
-        Step(1);
-    }
+    std::vector<std::string> History() { return SceneNames(pages->SceneHistory()); }
 
     sys::Ref<PopUpSceneController> popUps = sys::MakeRef<PopUpSceneController>();
     sys::Ref<PageSceneController> pages = sys::MakeRef<PageSceneController>(popUps);

@@ -31,17 +31,7 @@ protected:
             [this](const sys::Ref<IScene>& s) { events.push_back("close " + s->SceneName()); }));
     }
     bool Shown(const std::string& name) { return popUps->GetIsSceneLoaded(name)->Value(); }
-    std::vector<std::string> Names(std::int32_t layer) {
-        std::vector<std::string> out;
-        for (const auto& s : popUps->GetStack(layer)) {
-            out.push_back(s->SceneName());
-        }
-        return out;
-    }
-    void PressBack() {
-        engine.GetInput().InjectKeyPress(engine::KeyCode::Escape);
-        Step(1);
-    }
+    std::vector<std::string> Names(std::int32_t layer) { return SceneNames(popUps->GetStack(layer)); }
 
     sys::Ref<PopUpSceneController> popUps = sys::MakeRef<PopUpSceneController>();
     sys::OrderedMap<sys::Ref<IScene>, PopUpSettings> declared;

@@ -80,6 +80,20 @@ public:
         }
     }
 
+    // The back key, pressed for one frame.
+    void PressBack() {
+        engine.GetInput().InjectKeyPress(engine::KeyCode::Escape);
+        Step(1);
+    }
+
+    template <class Scenes> static std::vector<std::string> SceneNames(const Scenes& scenes) {
+        std::vector<std::string> out;
+        for (const auto& s : scenes) {
+            out.push_back(s->SceneName());
+        }
+        return out;
+    }
+
     bool EngineHas(const std::string& name) {
         auto scene = engine.Scenes().GetSceneByName(name);
         return scene && scene->IsLoaded();

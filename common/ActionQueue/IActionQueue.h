@@ -7,17 +7,56 @@
 #include "tasks/Task.h"
 #include "tasks/TaskCompletionSource.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Kavo::ActionQueues {
 
 namespace detail {
 template <class R> struct IsTask : std::false_type {};
 template <class T> struct IsTask<tasks::Task<T>> : std::true_type { using Result = T; };
+
+// A queue's spare job records: one stack per kind of record, and so per kind of job and result
+// type. A kind's stack is made on its first use and keeps its address from then on.
+class JobRecordPools {
+public:
+    template <class Record> std::vector<sys::Ref<Record>>& StackOf() {
+        const std::size_t kind = KindOf<Record>();
+        if (kind >= stacks_.size()) {
+            stacks_.resize(kind + 1);
+        }
+        auto& slot = stacks_[kind];
+        if (!slot) {
+            slot = std::make_unique<Stack<Record>>();
+        }
+        return static_cast<Stack<Record>&>(*slot).records;
+    }
+
+private:
+    struct StackBase {
+        virtual ~StackBase() = default;
+    };
+    template <class Record> struct Stack final : StackBase { std::vector<sys::Ref<Record>> records; };
+
+    static std::size_t NextKind() {
+        static std::atomic<std::size_t> next{0};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
+    template <class Record> static std::size_t KindOf() {
+        static const std::size_t kind = NextKind();
+        return kind;
+    }
+
+    std::vector<std::unique_ptr<StackBase>> stacks_;
+};
 } // namespace detail
 
 class IActionQueue : public virtual sys::Object {
@@ -37,10 +76,10 @@ public:
     template <class F> auto Enqueue(F task, int32_t priority) {
         using R = std::invoke_result_t<F&>;
         if constexpr (detail::IsTask<R>::value) {
-            return EnqueueAsync<typename detail::IsTask<R>::Result>(std::function<R()>(std::move(task)),
-                                                                    priority);
+            using T = typename detail::IsTask<R>::Result;
+            return Spawn<EnqeuedTask<T>>(std::function<R()>(std::move(task)), priority);
         } else {
-            return EnqueueSync<R>(std::function<R()>(std::move(task)), priority);
+            return Spawn<EnqeuedSyncAction<R>>(std::function<R()>(std::move(task)), priority);
         }
     }
 
@@ -48,16 +87,51 @@ protected:
     // Hands a prepared job to this frame's batch under the priority.
     virtual void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) = 0;
 
+    // The queue's spare job records. They must outlive every job of the queue that runs: a job
+    // gives its record back at the end of its run.
+    virtual detail::JobRecordPools& JobRecords() = 0;
+
 private:
-    template <class T> class EnqeuedTask final : public IEnqeuedAction {
+    // What a job record of either kind holds for one job. A record is spawned from its pool for a
+    // job and given back, holding nothing of that job any more, once the job has completed and its
+    // awaitable has been completed; from then on it may serve the next job at any moment, so
+    // nothing of a run touches it after giving it back. The awaitable is the completion source's
+    // task, made fresh for each job, and so never reaches the record.
+    template <class Self, class T, class Function>
+    class PooledRecord : public IEnqeuedAction, public std::enable_shared_from_this<Self> {
     public:
-        explicit EnqeuedTask(std::function<tasks::Task<T>()> task) : task_(std::move(task)) {}
-        tasks::Task<> Run() override { return RunJob(task_, completionSource_); }
-        tasks::Task<T> Completion() const { return completionSource_.Task(); }
+        using ReturnToPool = std::function<void(sys::Ref<Self>)>;
+
+        void OnSpawned(Function function, ReturnToPool returnToPool) {
+            function_ = std::move(function);
+            returnToPool_ = std::move(returnToPool);
+            completionSource_.emplace();
+        }
+        tasks::Task<T> Completion() const { return completionSource_->Task(); }
+
+    protected:
+        static void GiveBack(sys::Ref<Self> self) {
+            self->function_ = nullptr;
+            self->completionSource_.reset();
+            auto returnToPool = std::exchange(self->returnToPool_, nullptr);
+            returnToPool(std::move(self));
+        }
+
+        Function function_;
+        std::optional<tasks::TaskCompletionSource<T>> completionSource_;
+        ReturnToPool returnToPool_;
+    };
+
+    template <class T>
+    class EnqeuedTask final : public PooledRecord<EnqeuedTask<T>, T, std::function<tasks::Task<T>()>> {
+    public:
+        tasks::Task<> Run() override { return RunJob(this->shared_from_this()); }
 
     private:
-        static tasks::Task<> RunJob(std::function<tasks::Task<T>()> task,
-                                    tasks::TaskCompletionSource<T> source) {
+        // The job's function and completion source live in the run; the record is only given back.
+        static tasks::Task<> RunJob(sys::Ref<EnqeuedTask> self) {
+            auto task = std::exchange(self->function_, nullptr);
+            auto source = *self->completionSource_;
             try {
                 if constexpr (std::is_void_v<T>) {
                     co_await task();
@@ -71,49 +145,50 @@ private:
                 sys::Log::CurrentException();
                 source.TrySetException(std::current_exception());
             }
+            EnqeuedTask::GiveBack(std::move(self));
         }
-
-        std::function<tasks::Task<T>()> task_;
-        tasks::TaskCompletionSource<T> completionSource_;
     };
 
-    template <class T> class EnqeuedSyncAction final : public IEnqeuedAction {
+    template <class T>
+    class EnqeuedSyncAction final : public PooledRecord<EnqeuedSyncAction<T>, T, std::function<T()>> {
     public:
-        explicit EnqeuedSyncAction(std::function<T()> task) : task_(std::move(task)) {}
         tasks::Task<> Run() override {
+            auto self = this->shared_from_this();
+            auto function = std::exchange(this->function_, nullptr);
+            auto source = *this->completionSource_;
             try {
                 if constexpr (std::is_void_v<T>) {
-                    task_();
-                    completionSource_.TrySetResult();
+                    function();
+                    source.TrySetResult();
                 } else {
-                    completionSource_.TrySetResult(task_());
+                    source.TrySetResult(function());
                 }
             } catch (const sys::OperationCanceledException&) {
-                completionSource_.TrySetCanceled();
+                source.TrySetCanceled();
             } catch (...) {
                 sys::Log::CurrentException();
-                completionSource_.TrySetException(std::current_exception());
+                source.TrySetException(std::current_exception());
             }
-            return tasks::Task<>::CompletedTask();
+            EnqeuedSyncAction::GiveBack(std::move(self));
+            return {}; // a default task is a completed one
         }
-        tasks::Task<T> Completion() const { return completionSource_.Task(); }
-
-    private:
-        std::function<T()> task_;
-        tasks::TaskCompletionSource<T> completionSource_;
     };
 
-    template <class T> tasks::Task<T> EnqueueAsync(std::function<tasks::Task<T>()> task, int32_t priority) {
-        auto action = sys::MakeRef<EnqeuedTask<T>>(std::move(task));
-        auto completion = action->Completion();
-        EnqueueAction(std::move(action), static_cast<float>(priority));
-        return completion;
-    }
-
-    template <class T> tasks::Task<T> EnqueueSync(std::function<T()> task, int32_t priority) {
-        auto action = sys::MakeRef<EnqeuedSyncAction<T>>(std::move(task));
-        auto completion = action->Completion();
-        EnqueueAction(std::move(action), static_cast<float>(priority));
+    // Takes a record from the pool of its kind (a new one when the pool is empty), prepares it for
+    // the job and hands it to the frame's batch.
+    template <class Record, class Function> auto Spawn(Function function, int32_t priority) {
+        auto& pool = JobRecords().template StackOf<Record>();
+        sys::Ref<Record> record;
+        if (pool.empty()) {
+            record = sys::MakeRef<Record>();
+        } else {
+            record = std::move(pool.back());
+            pool.pop_back();
+        }
+        record->OnSpawned(std::move(function),
+                          [stack = &pool](sys::Ref<Record> spare) { stack->push_back(std::move(spare)); });
+        auto completion = record->Completion();
+        EnqueueAction(std::move(record), static_cast<float>(priority));
         return completion;
     }
 };

@@ -26,6 +26,10 @@ ParallelActionQueue::Group ParallelActionQueue::GetOrCreateEnqueueActionList(Sta
     return list;
 }
 
+detail::JobRecordPools& ParallelActionQueue::JobRecords() {
+    return state_->jobRecords;
+}
+
 void ParallelActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) {
     auto& frame = state_->enqueuedPrioritizedTasksThisFrame;
     auto it = frame.find(priority);
@@ -66,6 +70,8 @@ tasks::Task<> ParallelActionQueue::RunNext(std::shared_ptr<State> state) {
     for (auto& task : running) {
         co_await task;
     }
+    // A job done early may have given its record back, and the record may serve a newer job by
+    // now: the group only lets go of it.
     group.clear();
     state->enqueueActionListPool.push_back(std::move(group));
 }

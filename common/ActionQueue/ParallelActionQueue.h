@@ -24,6 +24,7 @@ public:
 
 protected:
     void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) override;
+    detail::JobRecordPools& JobRecords() override;
 
 private:
     using Group = std::vector<sys::Ref<IEnqeuedAction>>;
@@ -36,6 +37,8 @@ private:
         std::map<float, Group> enqueuedPrioritizedTasksThisFrame;
         std::vector<Group> enqueueActionListPool;
         detail::QueueFlags flags;
+        // Held with the rest of the state by the run loop, so it outlives every running job.
+        detail::JobRecordPools jobRecords;
     };
 
     static Group GetOrCreateEnqueueActionList(State& state);

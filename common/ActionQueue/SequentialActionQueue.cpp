@@ -17,6 +17,10 @@ sys::Ref<rx::IReadOnlyReactiveProperty<bool>> SequentialActionQueue::IsEmpty() {
     return state_->flags.isEmpty;
 }
 
+detail::JobRecordPools& SequentialActionQueue::JobRecords() {
+    return state_->jobRecords;
+}
+
 void SequentialActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) {
     auto& frame = state_->enqueuedPrioritizedTasksThisFrame;
     const float key = detail::FreeKey(priority, [&frame](float k) { return frame.contains(k); });

@@ -25,6 +25,7 @@ public:
 
 protected:
     void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) override;
+    detail::JobRecordPools& JobRecords() override;
 
 private:
     struct State {
@@ -34,6 +35,8 @@ private:
         std::deque<sys::Ref<IEnqeuedAction>> enqueuedTasks;
         std::map<float, sys::Ref<IEnqeuedAction>> enqueuedPrioritizedTasksThisFrame;
         detail::QueueFlags flags;
+        // Held with the rest of the state by the run loop, so it outlives every running job.
+        detail::JobRecordPools jobRecords;
     };
 
     friend struct detail::FrameLoop<SequentialActionQueue>;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +30,38 @@ tasks::Task<int> Answer() {
     co_await tasks::NextFrame();
     co_return 42;
 }
+
+tasks::Task<int> AnswerAfter(int frames, int value) {
+    co_await WaitFrames(frames);
+    co_return value;
+}
+
+// How a failing job ends.
+enum class Ending { Fails, Cancels };
+
+[[noreturn]] void End(Ending ending) {
+    if (ending == Ending::Fails) {
+        throw sys::InvalidOperationException("job failed");
+    }
+    throw sys::OperationCanceledException();
+}
+
+tasks::Task<int> EndAfterAFrame(Ending ending) {
+    co_await tasks::NextFrame();
+    End(ending);
+}
+
+// Notes the record each enqueue hands over, to see which records serve again.
+template <class Queue> class RecordWatchingQueue final : public Queue {
+public:
+    std::vector<const IActionQueue::IEnqeuedAction*> records;
+
+protected:
+    void EnqueueAction(sys::Ref<IActionQueue::IEnqeuedAction> action, float priority) override {
+        records.push_back(action.get());
+        Queue::EnqueueAction(std::move(action), priority);
+    }
+};
 
 class ActionQueueTest : public testing::Test {
 protected:
@@ -221,6 +255,144 @@ TEST_F(ActionQueueTest, BlockedByPrioritizedQueueAndOutsideFlag) {
     EXPECT_EQ(journal, (std::vector<std::string>{"running start", "running end"}));
     outside->SetValue(false);
     EXPECT_EQ(journal.back(), "waits");
+}
+
+TEST_F(ActionQueueTest, RecordOfFailedOrCanceledJobServesTheNextJobOfItsFormClean) {
+    testsupport::LogCapture log;
+    // Each form enqueues a job that ends as `ending`, or succeeds when there is none.
+    using Form = std::function<tasks::Task<>(IActionQueue&, std::optional<Ending>)>;
+    const std::vector<std::pair<const char*, Form>> forms = {
+        {"plain action",
+         [](IActionQueue& q, std::optional<Ending> e) {
+             return q.Enqueue(
+                 [e] {
+                     if (e) {
+                         End(*e);
+                     }
+                 },
+                 0);
+         }},
+        {"function with result",
+         [](IActionQueue& q, std::optional<Ending> e) -> tasks::Task<> {
+             return q.Enqueue(
+                 [e] {
+                     if (e) {
+                         End(*e);
+                     }
+                     return 7;
+                 },
+                 0);
+         }},
+        {"async action",
+         [](IActionQueue& q, std::optional<Ending> e) {
+             return q.Enqueue([e]() -> tasks::Task<> { return e ? EndAfterAFrame(*e) : WaitFrames(1); }, 0);
+         }},
+        {"async with result",
+         [](IActionQueue& q, std::optional<Ending> e) -> tasks::Task<> {
+             return q.Enqueue([e] { return e ? EndAfterAFrame(*e) : AnswerAfter(1, 7); }, 0);
+         }},
+    };
+    for (const bool parallel : {false, true}) {
+        for (const auto& [name, form] : forms) {
+            for (const Ending ending : {Ending::Fails, Ending::Cancels}) {
+                const std::string what = std::string(parallel ? "parallel, " : "sequential, ") + name +
+                                         (ending == Ending::Fails ? ", fails" : ", cancels");
+                sys::Ref<IActionQueue> queue;
+                const std::vector<const IActionQueue::IEnqeuedAction*>* records = nullptr;
+                if (parallel) {
+                    auto watching = sys::MakeRef<RecordWatchingQueue<ParallelActionQueue>>();
+                    records = &watching->records;
+                    queue = watching;
+                } else {
+                    auto watching = sys::MakeRef<RecordWatchingQueue<SequentialActionQueue>>();
+                    records = &watching->records;
+                    queue = watching;
+                }
+                auto failed = form(*queue, ending);
+                for (int i = 0; i < 3; ++i) {
+                    Frame();
+                }
+                auto next = form(*queue, std::nullopt);
+                for (int i = 0; i < 3; ++i) {
+                    Frame();
+                }
+                ASSERT_EQ(records->size(), 2u) << what;
+                EXPECT_EQ((*records)[0], (*records)[1]) << what;
+                EXPECT_EQ(failed.Status(),
+                          ending == Ending::Fails ? tasks::TaskStatus::Faulted : tasks::TaskStatus::Canceled)
+                    << what;
+                EXPECT_TRUE(next.IsCompletedSuccessfully()) << what;
+                EXPECT_FALSE(next == failed) << what;
+                EXPECT_TRUE(queue->IsEmpty()->Value()) << what;
+            }
+        }
+    }
+}
+
+TEST_F(ActionQueueTest, ReusedRecordsGiveEveryJobItsOwnResult) {
+    for (const bool parallel : {false, true}) {
+        sys::Ref<IActionQueue> queue = parallel ? sys::Ref<IActionQueue>(sys::MakeRef<ParallelActionQueue>())
+                                                : sys::MakeRef<SequentialActionQueue>();
+        std::vector<std::pair<tasks::Task<int>, int>> results;
+        std::vector<int> ran;
+        std::vector<int> expectedRuns;
+        for (int frame = 0; frame < 8; ++frame) {
+            for (int job = 0; job < 4; ++job) {
+                const int value = frame * 100 + job;
+                const int priority = job % 2;
+                results.emplace_back(queue->Enqueue([value] { return value; }, priority), value);
+                results.emplace_back(
+                    queue->Enqueue([value] { return AnswerAfter(value % 3, -value); }, priority), -value);
+                // A running job enqueues one more while records of its batch are back in their pool.
+                expectedRuns.push_back(value);
+                queue->Enqueue(
+                    [&, value, priority] {
+                        ran.push_back(value);
+                        results.emplace_back(queue->Enqueue([value] { return value + 50; }, priority),
+                                             value + 50);
+                    },
+                    priority);
+            }
+            Frame();
+        }
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+        }
+        std::sort(ran.begin(), ran.end());
+        EXPECT_EQ(ran, expectedRuns);
+        for (const auto& [task, value] : results) {
+            ASSERT_TRUE(task.IsCompletedSuccessfully()) << value;
+            EXPECT_EQ(task.Result(), value);
+        }
+        EXPECT_TRUE(queue->IsEmpty()->Value());
+    }
+}
+
+TEST_F(ActionQueueTest, RecordBackInItsPoolHoldsNothingOfItsJob) {
+    // The job's captures and its result are released once the job has run and the awaitable is gone.
+    using Form = std::function<tasks::Task<>(IActionQueue&, sys::Ref<int> captured, sys::Ref<int> result)>;
+    const std::vector<Form> forms = {
+        [](IActionQueue& q, sys::Ref<int> captured, sys::Ref<int> result) {
+            return tasks::Task<>(q.Enqueue([captured, result] { return result; }, 0));
+        },
+        [](IActionQueue& q, sys::Ref<int> captured, sys::Ref<int> result) {
+            return tasks::Task<>(
+                q.Enqueue([captured, result] { return tasks::Task<sys::Ref<int>>::FromResult(result); }, 0));
+        },
+    };
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        SequentialActionQueue queue;
+        auto captured = sys::MakeRef<int>(1);
+        auto result = sys::MakeRef<int>(2);
+        const std::weak_ptr<int> capturedAlive = captured;
+        const std::weak_ptr<int> resultAlive = result;
+        auto done = forms[i](queue, std::move(captured), std::move(result));
+        Frame();
+        EXPECT_TRUE(done.IsCompletedSuccessfully()) << i;
+        EXPECT_TRUE(capturedAlive.expired()) << i;
+        done = {};
+        EXPECT_TRUE(resultAlive.expired()) << i;
+    }
 }
 
 } // namespace

@@ -40,14 +40,15 @@ struct Options {
 };
 
 int Usage(std::FILE* out, int code) {
-    std::fprintf(out, "usage: ringfort [options]\n"
-                      "  --headless         run without a window (also when no display exists)\n"
-                      "  --frames N         stop after N frames\n"
-                      "  --data DIR         keep saves, settings and reports in DIR\n"
-                      "  --seed N           seed the run's random source\n"
-                      "  --culture TAG      format numbers and dates as in TAG (\"de-DE\"; \"\" for invariant)\n"
-                      "  --screenshot FILE  after the last frame, write it to FILE (PNG); needs --frames\n"
-                      "  --help             show this text\n");
+    std::fprintf(out,
+                 "usage: ringfort [options]\n"
+                 "  --headless         run without a window (also when no display exists)\n"
+                 "  --frames N         stop after N frames\n"
+                 "  --data DIR         keep saves, settings and reports in DIR\n"
+                 "  --seed N           seed the run's random source\n"
+                 "  --culture TAG      format numbers and dates as in TAG (\"de-DE\"; \"\" for invariant)\n"
+                 "  --screenshot FILE  after the last frame, write it to FILE (PNG); needs --frames\n"
+                 "  --help             show this text\n");
     return code;
 }
 

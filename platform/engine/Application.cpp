@@ -3,12 +3,11 @@
 #include "engine/Engine.h"
 #include "system/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <algorithm>
 
 extern char** environ;
 

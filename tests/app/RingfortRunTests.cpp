@@ -96,7 +96,8 @@ TEST(Ringfort, HelpAndBadArguments) {
     EXPECT_EQ(Ringfort(dir, "--frames x").code, 2);
     auto unknownCulture = Ringfort(dir, "--culture zz-QQ --frames 1");
     EXPECT_EQ(unknownCulture.code, 2);
-    EXPECT_NE(unknownCulture.output.find("unknown culture 'zz-QQ'"), std::string::npos) << unknownCulture.output;
+    EXPECT_NE(unknownCulture.output.find("unknown culture 'zz-QQ'"), std::string::npos)
+        << unknownCulture.output;
     EXPECT_EQ(Ringfort(dir, "--culture de-DE --frames 1").code, 0);
 }
 

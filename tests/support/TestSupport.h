@@ -1,9 +1,9 @@
 // Helpers shared by the test programs.
 #pragma once
 
-#include <string>
-
 #include "system/Log.h"
+
+#include <string>
 
 namespace testsupport {
 

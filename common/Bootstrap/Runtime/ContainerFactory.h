@@ -15,7 +15,8 @@ namespace Kavo::Bootstrap {
 template <class... Ts> class ContainerFactory;
 
 // The untyped base of every container factory; its subclasses read through the container lookups.
-template <> class ContainerFactory<> : public virtual sys::Object, protected ContainerReads<ContainerFactory<>> {
+template <>
+class ContainerFactory<> : public virtual sys::Object, protected ContainerReads<ContainerFactory<>> {
 public:
     // The container calls this when the factory is bound.
     void SetContainer(const sys::Ref<BootstrappingContainer>& value) { container = value; }

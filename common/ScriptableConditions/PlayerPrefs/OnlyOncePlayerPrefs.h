@@ -1,8 +1,8 @@
 // A once-only condition whose used keys are stored settings: 1 under the key once used.
 #pragma once
 
-#include "ScriptableConditions/OnlyOnce.h"
 #include "PlayerPrefs/IKeyValueStore.h"
+#include "ScriptableConditions/OnlyOnce.h"
 
 namespace Kavo::ScriptableConditions {
 

@@ -23,8 +23,12 @@ namespace {
 // sanitized build does not count what is allocated inside the window's SDL calls.
 struct SystemLibraryAllocations {
 #if defined(__SANITIZE_ADDRESS__)
-    SystemLibraryAllocations() { __lsan_disable(); }
-    ~SystemLibraryAllocations() { __lsan_enable(); }
+    SystemLibraryAllocations() {
+        __lsan_disable();
+    }
+    ~SystemLibraryAllocations() {
+        __lsan_enable();
+    }
     SystemLibraryAllocations(const SystemLibraryAllocations&) = delete;
     SystemLibraryAllocations& operator=(const SystemLibraryAllocations&) = delete;
 #endif

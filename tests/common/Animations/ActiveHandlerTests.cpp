@@ -1,8 +1,7 @@
-#include "PanelTest.h"
-
 #include "Animations/ActiveHandler.h"
 #include "Animations/TogglePlayLoopingAnimation.h"
 #include "ConditionalActive/ConditionalActiveHandler.h"
+#include "PanelTest.h"
 #include "ScriptableConditions/BasicConditions.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,5 @@
-#include "PanelTest.h"
-
 #include "Animations/ActiveHandler.h"
+#include "PanelTest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"

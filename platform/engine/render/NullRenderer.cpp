@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/ui/Canvas.h"
 #include "system/Log.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ NullRenderer::~NullRenderer() {
 }
 
 void NullRenderer::Render() {
+    // Canvases are laid out every frame, drawn or not, so a headless run sees the window's sizes.
+    Canvas::ForceUpdateCanvases();
     if (pending_) {
         std::string path = std::move(*pending_);
         pending_.reset();

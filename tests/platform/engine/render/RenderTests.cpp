@@ -4,6 +4,8 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/TestSupport.h"
@@ -115,6 +117,21 @@ TEST_F(RenderTest, HeadlessScreenshotShowsTheScene) {
     std::string second = dir.Path() + "/second.png";
     renderer.Render();
     EXPECT_EQ(IMG_Load(second.c_str()), nullptr);
+}
+
+TEST_F(RenderTest, HeadlessFramesLayOutCanvasesAsAWindowDoes) {
+    auto canvas = CreateUIObject("Row canvas");
+    canvas->AddComponent<Canvas>();
+    auto row = canvas->AddComponent<HorizontalLayoutGroup>();
+    row->SetChildControlWidth(true);
+    row->SetChildForceExpandWidth(false);
+    auto cell = CreateUIObject("Cell", canvas->GetTransform());
+    cell->AddComponent<LayoutElement>()->SetPreferredWidth(42);
+    auto cellRect = std::dynamic_pointer_cast<RectTransform>(cell->GetTransform());
+    ASSERT_NE(cellRect->Width(), 42.0f);
+    NullRenderer renderer;
+    renderer.Render();
+    EXPECT_FLOAT_EQ(cellRect->Width(), 42.0f);
 }
 
 TEST_F(RenderTest, WindowDrawsTheSameScene) {

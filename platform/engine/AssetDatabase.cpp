@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -207,6 +208,43 @@ std::string Head(const std::string& file, std::size_t n) {
     return bytes;
 }
 
+// Seconds of sound in a WAV file, from its chunks: "fmt " gives the byte rate, "data" the size
+// (cut to what the file holds). Other chunks (LIST, fact, ...) may stand anywhere before them.
+// 0 when the file is not a readable WAV.
+float WavLength(const std::string& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const auto fileSize = static_cast<std::uint64_t>(std::max<std::streamoff>(in.tellg(), 0));
+    in.seekg(0);
+    unsigned char riff[12];
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0) {
+        return 0.0f;
+    }
+    std::uint64_t at = 12;
+    std::uint32_t byteRate = 0;
+    while (at + 8 <= fileSize) {
+        unsigned char chunk[8];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (!in.read(reinterpret_cast<char*>(chunk), 8)) {
+            return 0.0f;
+        }
+        const std::uint64_t size = LittleEndian32(chunk + 4);
+        const std::uint64_t body = at + 8;
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
+            unsigned char format[16];
+            if (!in.read(reinterpret_cast<char*>(format), 16)) {
+                return 0.0f;
+            }
+            byteRate = LittleEndian32(format + 8);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            const std::uint64_t held = std::min(size, fileSize - body);
+            return byteRate > 0 ? static_cast<float>(static_cast<double>(held) / byteRate) : 0.0f;
+        }
+        at = body + size + (size & 1); // chunks are padded to an even size
+    }
+    return 0.0f;
+}
+
 template <class T> void Name(T& asset, const std::string& path) {
     auto slash = path.rfind('/');
     auto dot = path.rfind('.');
@@ -258,16 +296,7 @@ sys::Ref<AudioClip> AssetDatabase::LoadAudioClip(const std::string& path) {
     clip->assetPath_ = path;
     clip->className_ = "AudioClip";
     Name(*clip, path);
-    // A canonical WAV header: byte rate at 28, data size at 40.
-    std::string head = Head(clip->filePath_, 44);
-    const auto* b = reinterpret_cast<const unsigned char*>(head.data());
-    if (head.size() >= 44 && head.compare(0, 4, "RIFF") == 0 && head.compare(8, 4, "WAVE") == 0) {
-        std::uint32_t byteRate = LittleEndian32(b + 28);
-        std::uint32_t dataSize = LittleEndian32(b + 40);
-        if (byteRate > 0) {
-            clip->length_ = static_cast<float>(dataSize) / static_cast<float>(byteRate);
-        }
-    }
+    clip->length_ = WavLength(clip->filePath_);
     clips_[path] = clip;
     return clip;
 }

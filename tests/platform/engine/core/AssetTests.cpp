@@ -152,3 +152,63 @@ TEST_F(AssetTest, FilesByPath) {
     EXPECT_EQ(db.LoadSprite("Sprites/Hero.png"), sprite);
     EXPECT_THROW(db.LoadAudioClip("Sounds/None.wav"), sys::FileNotFoundException);
 }
+
+namespace {
+
+std::string Chunk(const std::string& id, const std::string& body) {
+    std::string out = id;
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(static_cast<char>((body.size() >> (8 * i)) & 0xff));
+    }
+    out += body;
+    if (body.size() % 2 == 1) {
+        out.push_back('\0');
+    }
+    return out;
+}
+
+// PCM format chunk body with the given byte rate (only the byte rate matters for the length).
+std::string Format(std::uint32_t byteRate) {
+    std::string f(16, '\0');
+    f[0] = 1;
+    f[2] = 1;
+    for (int i = 0; i < 4; ++i) {
+        f[8 + i] = static_cast<char>((byteRate >> (8 * i)) & 0xff);
+    }
+    return f;
+}
+
+std::string Wave(const std::string& chunks) {
+    return Chunk("RIFF", "WAVE" + chunks);
+}
+
+} // namespace
+
+TEST_F(AssetTest, SoundLengthComesFromTheWaveChunks) {
+    std::filesystem::create_directories(dir.Path() + "/Sounds");
+    const std::string second(8000, '\0');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        float seconds;
+    } cases[] = {
+        {"Plain", Wave(Chunk("fmt ", Format(8000)) + Chunk("data", second)), 1.0f},
+        {"Tagged",
+         Wave(Chunk("LIST", "INFO and a tag") + Chunk("fmt ", Format(4000)) + Chunk("data", second)), 2.0f},
+        {"Padded",
+         Wave(Chunk("fmt ", Format(8000)) + Chunk("junk", "odd") + Chunk("data", second.substr(0, 4000))),
+         0.5f},
+        // A data size beyond the end of the file counts only what is there.
+        {"Cut",
+         Wave(Chunk("fmt ", Format(8000))) + "data" + std::string("\xff\xff\x00\x00", 4) +
+             second.substr(0, 2000),
+         0.25f},
+        {"NoFormat", Wave(Chunk("data", second)), 0.0f},
+        {"NotAWave", "OggS and some more bytes than a header", 0.0f},
+    };
+    for (const auto& c : cases) {
+        const std::string path = std::string("Sounds/") + c.name + ".wav";
+        std::ofstream(dir.Path() + "/" + path, std::ios::binary).write(c.bytes.data(), c.bytes.size());
+        EXPECT_FLOAT_EQ(db.LoadAudioClip(path)->Length(), c.seconds) << c.name;
+    }
+}

@@ -185,7 +185,8 @@ public:
     RaycastResult RaycastTopmost(Vector2 screenPosition);
     // Whether the pointer is over an object that takes rays.
     bool IsPointerOverGameObject() const { return over_ != nullptr; }
-    const sys::Ref<GameObject>& CurrentSelectedGameObject() const { return selected_; }
+    // Null once the selected object is destroyed, as every destroyed object reads.
+    sys::Ref<GameObject> CurrentSelectedGameObject() const { return Alive(selected_) ? selected_ : nullptr; }
     // Deselects the old object (OnDeselect), then selects the new one (OnSelect). Refused, with an
     // error, from inside another selection change.
     void SetSelectedGameObject(sys::Ref<GameObject> go);

@@ -196,6 +196,11 @@ TEST_F(UiTest, APressOnNothingSelectableClearsTheSelection) {
     EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Selected);
     engine.Events().SetSelectedGameObject(nullptr);
     EXPECT_EQ(button->CurrentSelectionState(), SelectionState::Normal);
+
+    // A destroyed selection reads as null at once, not only after the next press.
+    button->Select();
+    DestroyImmediate(go);
+    EXPECT_EQ(engine.Events().CurrentSelectedGameObject(), nullptr);
 }
 
 namespace {

@@ -42,7 +42,14 @@ public:
                 observer->state_->TrySetCanceled();
             }
         });
-        auto subscription = source.Subscribe(self);
+        sys::Ref<rx::IDisposable> subscription;
+        try {
+            subscription = source.Subscribe(self);
+        } catch (...) {
+            // The caller gets the exception, not the task: nothing may keep this observer alive.
+            auto keep = Finish();
+            throw;
+        }
         if (state_->IsCompleted()) {
             // Completed during Subscribe (a replayed current value): the handle came too late.
             self_.reset();

@@ -306,3 +306,23 @@ TEST_F(TaskTest, ToTaskEndsAtOnceWhenCancelled) {
     EXPECT_TRUE(ToTask(stream, source.Token()).IsCanceled());
     EXPECT_EQ(stream->Count(), 0u);
 }
+
+namespace {
+// Keeps a weak hold of each observer it is given, then refuses it.
+class RefusingStream final : public rx::IObservable<int> {
+public:
+    sys::Ref<rx::IDisposable> SubscribeObserver(sys::Ref<rx::IObserver<int>> observer) override {
+        seen = observer;
+        throw sys::InvalidOperationException("refused");
+    }
+    std::weak_ptr<rx::IObserver<int>> seen;
+};
+} // namespace
+
+TEST_F(TaskTest, ToTaskOnAStreamThatRefusesToSubscribeThrowsAndKeepsNothing) {
+    auto stream = sys::MakeRef<RefusingStream>();
+    CancellationTokenSource source;
+    EXPECT_THROW(ToTask(stream, source.Token()), sys::InvalidOperationException);
+    EXPECT_TRUE(stream->seen.expired());
+    source.Cancel(); // the token no longer reaches the observer
+}

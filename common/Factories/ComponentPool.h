@@ -35,20 +35,24 @@ public:
 
     // A free instance as it was returned (the caller activates it), else a new copy under the
     // pool's parent.
+    // Instances destroyed while free (with their scene or by hand) are dropped, never handed out.
     sys::Ref<TResult> Create() {
-        if (!pool.empty()) {
+        while (!pool.empty()) {
             auto instance = std::move(pool.back());
             pool.pop_back();
             inPool.erase(instance.get());
-            return instance;
+            if (engine::Alive(instance)) {
+                return instance;
+            }
         }
         return Instantiate();
     }
 
     // Moves the instance to the despawn position (it stays active) or deactivates it, then frees
-    // it. An instance that is already free is left as it is, so no two users ever share one.
+    // it. An instance that is already free is left as it is, so no two users ever share one; a
+    // destroyed one is not taken.
     void Return(const sys::Ref<TResult>& instance) {
-        if (!instance || inPool.contains(instance.get())) {
+        if (!engine::Alive(instance) || inPool.contains(instance.get())) {
             return;
         }
         if (despawnMovePosition) {

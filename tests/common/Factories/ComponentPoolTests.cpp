@@ -116,6 +116,22 @@ TEST_F(ComponentPoolTest, AnInstanceReturnedTwiceIsFreeOnce) {
     EXPECT_NE(first, second);
 }
 
+TEST_F(ComponentPoolTest, ADestroyedInstanceIsNeverHandedOutOrTakenBack) {
+    ComponentPool<Source> pool(templ, 2);
+    auto kept = pool.Create();
+    auto lost = pool.Create();
+    pool.Return(kept);
+    pool.Return(lost);
+    engine::DestroyImmediate(lost->GetGameObject());
+    EXPECT_EQ(pool.Create(), kept); // the destroyed one, on top, is dropped
+    auto fresh = pool.Create();
+    EXPECT_TRUE(engine::Alive(fresh));
+    EXPECT_EQ(pool.InstantiatedCount(), 3);
+    engine::DestroyImmediate(fresh->GetGameObject());
+    pool.Return(fresh);
+    EXPECT_EQ(pool.FreeCount(), 0);
+}
+
 // The fill outlives nothing: a pool dropped mid-fill makes no more instances.
 TEST_F(ComponentPoolTest, APoolDroppedMidFillEndsTheFill) {
     auto pool = std::make_unique<ComponentPool<Source>>(templ, 20);

@@ -113,6 +113,20 @@ TEST_F(PresenterTest, AValuePresenterIsToldOfNullOnlyWhenDisabled) {
     EXPECT_EQ(log, (Log{"changed:0", "changed:3", "null"}));
 }
 
+TEST_F(PresenterTest, APresenterWithoutItsModelReferenceIsReportedNotFollowed) {
+    testsupport::LogCapture capture;
+    auto presenter = MakePresenter();
+    presenter->SetModel(nullptr);
+    Enable(presenter);
+    const auto errors = capture->Messages(sys::LogLevel::Exception);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("The model reference of RecordingPresenter on 'View' is not set."),
+              std::string::npos)
+        << errors[0];
+    EXPECT_TRUE(log.empty());
+    Disable(presenter); // and it can still be switched off
+}
+
 TEST_F(PresenterTest, DisablingFromInsideTheEnableEndsTheSubscription) {
     auto presenter = MakePresenter();
     presenter->disableObjectOnChange = true;

@@ -7,6 +7,8 @@
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReference.h"
 #include "engine/Behaviour.h"
 #include "rx/Disposable.h"
+#include "system/Exceptions.h"
+#include "system/Type.h"
 
 #include <memory>
 #include <utility>
@@ -38,7 +40,7 @@ public:
             model->OnValidate();
         }
         if (ApplyInOnValidate()) {
-            OnModelChanged(model->Value());
+            OnModelChanged(RequireModel().Value());
         }
     }
     // The editor's reset hook.
@@ -75,7 +77,7 @@ protected:
 
         std::weak_ptr<engine::Component> weak = weak_from_this();
         ReactiveAssetReferenceComponent* raw = weak.expired() ? this : nullptr;
-        subscription = model->Subscribe([weak, raw](const ValueType& value) {
+        subscription = RequireModel().Subscribe([weak, raw](const ValueType& value) {
             if (raw) {
                 raw->OnModelChangedInternal(value);
             } else if (auto self = weak.lock()) {
@@ -101,6 +103,16 @@ protected:
     void OnDestroy() override { DropSubscriptions(); }
 
 private:
+    // A presenter set up without its model reference is a setup error: it is reported (the engine
+    // logs what a lifecycle step throws), never followed through a null pointer.
+    ModelReference& RequireModel() const {
+        if (!model) {
+            throw sys::NullReferenceException("The model reference of " + sys::TypeOfInstance(*this).Name() +
+                                              " on '" + Name() + "' is not set.");
+        }
+        return *model;
+    }
+
     void OnModelChangedInternal(const ValueType& value) {
         modelSubscriptions->Clear();
         const bool isNull = IsNull(value);

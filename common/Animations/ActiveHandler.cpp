@@ -19,17 +19,23 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
     }
     // The superseded request's awaiter resumes only once this request has applied its state:
     // whoever awaited it must not see (or act on) the handler half way through the switch.
+    // A listener that throws on the way must not leave it waiting forever either.
     Awaiter superseded = StopRunning();
-    // Recorded before the animation starts: an animation that ends at once, or a handler called
-    // again from a callback, must see the new state.
-    isActive = value;
-    if (skip) {
-        SkipAnimation(value);
-        if (onComplete) {
-            onComplete();
+    try {
+        // Recorded before the animation starts: an animation that ends at once, or a handler
+        // called again from a callback, must see the new state.
+        isActive = value;
+        if (skip) {
+            SkipAnimation(value);
+            if (onComplete) {
+                onComplete();
+            }
+        } else {
+            PlayAnimation(value, std::move(onComplete), std::move(awaiter));
         }
-    } else {
-        PlayAnimation(value, std::move(onComplete), std::move(awaiter));
+    } catch (...) {
+        Release(superseded);
+        throw;
     }
     Release(superseded);
 }
@@ -82,11 +88,16 @@ void ActiveHandler::Start() {
 void ActiveHandler::OnDisable() {
     // The engine ends the routine with the object; whoever awaited it is released.
     Awaiter stopped = StopRunning();
-    if (showAnimation) {
-        showAnimation->Reset();
-    }
-    if (hideAnimation) {
-        hideAnimation->Reset();
+    try {
+        if (showAnimation) {
+            showAnimation->Reset();
+        }
+        if (hideAnimation) {
+            hideAnimation->Reset();
+        }
+    } catch (...) {
+        Release(stopped);
+        throw;
     }
     Release(stopped);
 }

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/math/Vector3.h"
+#include "system/Log.h"
 #include "tasks/Awaitables.h"
 #include "tasks/Task.h"
 
@@ -96,8 +97,15 @@ private:
         const std::int32_t instancesPerFrame = size / frames;
         while (!alive.expired() && self->FreeCount() < size) {
             const std::int32_t batch = std::min(instancesPerFrame, size - self->FreeCount());
+            const std::int32_t before = self->FreeCount();
             for (std::int32_t i = 0; i < batch; ++i) {
                 self->Return(self->Instantiate());
+            }
+            if (self->FreeCount() == before) {
+                // Copies that are gone as soon as they are made would be made every frame.
+                sys::Log::Warning("The pool of " + self->templ->Name() +
+                                  " cannot fill: its copies are destroyed as they are made");
+                co_return;
             }
             co_await tasks::NextFrame();
         }

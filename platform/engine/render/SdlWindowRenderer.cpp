@@ -20,7 +20,8 @@ namespace {
 
 // The display, message-bus and GL driver libraries SDL opens keep a few allocations until the
 // process ends and are unloaded before the leak check runs, so no suppression can name them; a
-// sanitized build does not count what is allocated inside the window's SDL calls.
+// sanitized build does not count what is allocated inside the window's SDL calls (and the
+// painting, which goes through them); everything else stays checked.
 struct SystemLibraryAllocations {
 #if defined(__SANITIZE_ADDRESS__)
     SystemLibraryAllocations() {
@@ -87,37 +88,39 @@ std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::TryCreate(Engine& engine, 
     if ((!display || !*display) && (!wayland || !*wayland)) {
         return fail("no display (DISPLAY is not set)");
     }
-    [[maybe_unused]] SystemLibraryAllocations systemLibraries;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return fail(std::string("SDL video could not start: ") + SDL_GetError());
-    }
     std::unique_ptr<SdlWindowRenderer> r(new SdlWindowRenderer());
     r->width_ = engine.App().ScreenWidth();
     r->height_ = engine.App().ScreenHeight();
-    // The window keeps the screen's shape, at most 90 % of the desktop's height.
-    int windowW = r->width_, windowH = r->height_;
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && windowH > mode.h * 9 / 10) {
-        float s = static_cast<float>(mode.h) * 0.9f / static_cast<float>(windowH);
-        windowW = std::max(1, static_cast<int>(static_cast<float>(windowW) * s));
-        windowH = std::max(1, static_cast<int>(static_cast<float>(windowH) * s));
+    {
+        [[maybe_unused]] SystemLibraryAllocations systemLibraries;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            return fail(std::string("SDL video could not start: ") + SDL_GetError());
+        }
+        // The window keeps the screen's shape, at most 90 % of the desktop's height.
+        int windowW = r->width_, windowH = r->height_;
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && windowH > mode.h * 9 / 10) {
+            float s = static_cast<float>(mode.h) * 0.9f / static_cast<float>(windowH);
+            windowW = std::max(1, static_cast<int>(static_cast<float>(windowW) * s));
+            windowH = std::max(1, static_cast<int>(static_cast<float>(windowH) * s));
+        }
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW,
+                                      windowH, 0);
+        if (!r->window_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return fail(std::string("cannot open a window: ") + SDL_GetError());
+        }
+        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!r->renderer_) {
+            r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!r->renderer_) {
+            return fail(std::string("cannot draw in the window: ") + SDL_GetError());
+        }
+        // Drawing and mouse positions both in screen pixels, whatever the window's size.
+        SDL_RenderSetLogicalSize(r->renderer_, r->width_, r->height_);
     }
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    r->window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowW, windowH, 0);
-    if (!r->window_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail(std::string("cannot open a window: ") + SDL_GetError());
-    }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!r->renderer_) {
-        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!r->renderer_) {
-        return fail(std::string("cannot draw in the window: ") + SDL_GetError());
-    }
-    // Drawing and mouse positions both in screen pixels, whatever the window's size.
-    SDL_RenderSetLogicalSize(r->renderer_, r->width_, r->height_);
     r->fonts_ = std::make_unique<FontCache>();
     r->painter_ = std::make_unique<SdlPainter>(r->renderer_, *r->fonts_);
     TextMetrics::Install(r->fonts_.get());
@@ -140,18 +143,23 @@ SdlWindowRenderer::~SdlWindowRenderer() {
 }
 
 void SdlWindowRenderer::Render() {
+    auto frame = DrawList::Build();
+    // Painting is texture work in the GL driver; the frame's own list is built outside.
     [[maybe_unused]] SystemLibraryAllocations systemLibraries;
-    painter_->Paint(DrawList::Build(), width_, height_);
+    painter_->Paint(frame, width_, height_);
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlWindowRenderer::PumpEvents(Engine& engine) {
     InputSystem& input = engine.GetInput();
     float h = static_cast<float>(height_);
-    [[maybe_unused]] SystemLibraryAllocations systemLibraries;
+    auto poll = [](SDL_Event& event) {
+        [[maybe_unused]] SystemLibraryAllocations systemLibraries;
+        return SDL_PollEvent(&event) != 0;
+    };
     SDL_Event e;
     bool open = true;
-    while (SDL_PollEvent(&e)) {
+    while (poll(e)) {
         switch (e.type) {
         case SDL_QUIT:
             open = false;

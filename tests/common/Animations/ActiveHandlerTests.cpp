@@ -174,6 +174,18 @@ TEST_F(HandlerTest, ASupersededAwaiterResumesOnceTheNewRequestHasTakenEffect) {
     }
 }
 
+TEST_F(HandlerTest, ASupersededAwaiterIsReleasedEvenWhenTheNewRequestThrows) {
+    handler->hideAnimation = FadeOut();
+    Frames(1);
+    auto hide = handler->SetActiveAsync(false);
+    Frames(1);
+    auto sub = handler->OnShow()->Subscribe(
+        [](const rx::Unit&) { throw sys::InvalidOperationException("listener"); });
+    EXPECT_THROW(handler->SetActive(true), sys::InvalidOperationException);
+    EXPECT_TRUE(hide.IsCompleted());
+    sub->Dispose();
+}
+
 TEST_F(HandlerTest, ACompositeCompletesWhenEveryChildHas) {
     auto composite = sys::MakeRef<CompositeAnimation>();
     composite->animations = {FadeOut(0.1f), FadeOut(0.5f)};

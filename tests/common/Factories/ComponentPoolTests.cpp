@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -130,6 +131,36 @@ TEST_F(ComponentPoolTest, ADestroyedInstanceIsNeverHandedOutOrTakenBack) {
     engine::DestroyImmediate(fresh->GetGameObject());
     pool.Return(fresh);
     EXPECT_EQ(pool.FreeCount(), 0);
+}
+
+class SelfDestroying : public engine::Behaviour {
+public:
+    ENGINE_CLONEABLE(SelfDestroying)
+    static inline bool armed = false; // set once the template itself is awake
+
+protected:
+    void Awake() override {
+        if (armed) {
+            engine::DestroyImmediate(GetGameObject());
+        }
+    }
+};
+
+TEST_F(ComponentPoolTest, AFillWhoseCopiesDieAtOnceStopsWithAWarning) {
+    testsupport::LogCapture log;
+    auto doomed = engine::GameObject::Create("Doomed", *scene)->AddComponent<SelfDestroying>();
+    SelfDestroying::armed = true;
+    ComponentPool<SelfDestroying> pool(doomed, 4);
+    auto fill = pool.InitializePool(2);
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+    }
+    SelfDestroying::armed = false;
+    EXPECT_TRUE(fill.IsCompleted());
+    EXPECT_EQ(pool.FreeCount(), 0);
+    EXPECT_EQ(pool.InstantiatedCount(), 2);
+    EXPECT_TRUE(log->Contains(sys::LogLevel::Warning,
+                              "The pool of Doomed cannot fill: its copies are destroyed as they are made"));
 }
 
 // The fill outlives nothing: a pool dropped mid-fill makes no more instances.

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "SceneManagement/SceneRoot.h"
-#include "system/Log.h"
 
 #include <functional>
 #include <utility>
@@ -24,18 +23,6 @@ SubscribeWhereSceneIsInteractable(const S& observable, const engine::Component& 
     return observable->Subscribe(std::function<void(const T&)>(std::move(onNext)));
 }
 
-namespace detail {
-template <class T> tasks::Task<> RunUngated(std::function<tasks::Task<>(T)> handler, T value) {
-    try {
-        auto running = handler(value);
-        co_await running;
-    } catch (const sys::OperationCanceledException&) {
-    } catch (...) {
-        sys::Log::CurrentException();
-    }
-}
-} // namespace detail
-
 template <rx::ObservableRef S, class F>
 sys::Ref<rx::IDisposable> SubscribeWhereSceneIsInteractable(const S& observable,
                                                             const engine::Component& componentInScene,
@@ -46,8 +33,9 @@ sys::Ref<rx::IDisposable> SubscribeWhereSceneIsInteractable(const S& observable,
     }
     using T = rx::ElementOf<S>;
     std::function<tasks::Task<>(T)> handler(std::move(onNext));
-    return observable->Subscribe(
-        [handler](const T& value) { detail::RunUngated<T>(handler, value).Forget(); });
+    return observable->Subscribe([handler](const T& value) {
+        SceneManagement::detail::RunHandlerLoggingFailure<T>(handler, value).Forget();
+    });
 }
 
 } // namespace Kavo::SceneManagement::SceneManagementExtensions

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "rx/Core.h"
+#include "system/Exceptions.h"
 #include "system/Log.h"
 #include "tasks/Task.h"
 
@@ -13,6 +14,19 @@
 #include <string>
 
 namespace Kavo::SceneManagement {
+
+namespace detail {
+// Runs an awaited click handler to its end: a failure is logged, a cancellation is quiet.
+template <class T> tasks::Task<> RunHandlerLoggingFailure(std::function<tasks::Task<>(T)> handler, T value) {
+    try {
+        auto running = handler(value);
+        co_await running;
+    } catch (const sys::OperationCanceledException&) {
+    } catch (...) {
+        sys::Log::CurrentException();
+    }
+}
+} // namespace detail
 
 class SceneRoot : public engine::Behaviour {
 public:
@@ -91,13 +105,7 @@ private:
                 root->isInteractable = false;
             }
         }
-        try {
-            auto running = handler(value);
-            co_await running;
-        } catch (const sys::OperationCanceledException&) {
-        } catch (...) {
-            sys::Log::CurrentException();
-        }
+        co_await detail::RunHandlerLoggingFailure<T>(std::move(handler), std::move(value));
         if (notInteractableWhileRunning) {
             if (auto root = weak.lock()) {
                 root->isInteractable = !root->isUnloadingOrUnloaded;

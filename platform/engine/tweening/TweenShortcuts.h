@@ -66,21 +66,26 @@ template <class T> engine::Color ReadColor(const T& t) {
     }
 }
 
+// Member access through a weak hold: a target that has gone reads as V{} and takes no writes.
+template <class V, class T, class Get> auto WeakGetter(std::weak_ptr<T> weak, Get get) {
+    return [weak = std::move(weak), get]() -> V {
+        auto p = weak.lock();
+        return p ? static_cast<V>(get(*p)) : V{};
+    };
+}
+template <class V, class T, class Set> auto WeakSetter(std::weak_ptr<T> weak, Set set) {
+    return [weak = std::move(weak), set](const V& v) {
+        if (auto p = weak.lock()) {
+            set(*p, v);
+        }
+    };
+}
+
 // A value tween of `target` through member access; a target that has gone is left alone.
 template <class V, class T, class Get, class Set>
 TweenerRef<V> To(const sys::Ref<T>& target, Get get, Set set, V end, float duration) {
     std::weak_ptr<T> weak = target;
-    auto t = Tweens::Manager().To<V>(
-        [weak, get]() -> V {
-            auto p = weak.lock();
-            return p ? static_cast<V>(get(*p)) : V{};
-        },
-        [weak, set](const V& v) {
-            if (auto p = weak.lock()) {
-                set(*p, v);
-            }
-        },
-        end, duration);
+    auto t = Tweens::Manager().To<V>(WeakGetter<V>(weak, get), WeakSetter<V>(weak, set), end, duration);
     t->SetTarget(TweenKey(target));
     if constexpr (std::is_base_of_v<Component, T> || std::is_base_of_v<GameObject, T>) {
         SetLink(t, target);
@@ -92,17 +97,8 @@ template <class V, class T, class Get, class Set>
 PunchRef<V> Punch(const sys::Ref<T>& target, Get get, Set set, V punch, float duration, int vibrato,
                   float elasticity) {
     std::weak_ptr<T> weak = target;
-    auto t = Tweens::Manager().Punch<V>(
-        [weak, get]() -> V {
-            auto p = weak.lock();
-            return p ? static_cast<V>(get(*p)) : V{};
-        },
-        [weak, set](const V& v) {
-            if (auto p = weak.lock()) {
-                set(*p, v);
-            }
-        },
-        punch, duration, vibrato, elasticity);
+    auto t = Tweens::Manager().Punch<V>(WeakGetter<V>(weak, get), WeakSetter<V>(weak, set), punch, duration,
+                                        vibrato, elasticity);
     t->SetTarget(TweenKey(target));
     SetLink(t, target);
     return t;

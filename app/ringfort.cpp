@@ -211,7 +211,11 @@ int main(int argc, char** argv) {
     } else {
 #ifdef RINGFORT_HAS_RENDERER
         using clock = std::chrono::steady_clock;
-        const auto frameTime = std::chrono::microseconds(1000000 / 60);
+        // The game's target frame rate paces the window; 60 until the game sets one.
+        auto frameTime = [&engine] {
+            const int fps = engine.App().TargetFrameRate();
+            return std::chrono::microseconds(1000000 / (fps > 0 ? fps : 60));
+        };
         auto last = clock::now();
         for (std::int32_t frame = 1; options.frames < 0 || frame <= options.frames; ++frame) {
             if (!renderer->PumpEvents(engine) || interrupted || engine.App().QuitRequested()) {
@@ -224,7 +228,7 @@ int main(int argc, char** argv) {
             if (frame == options.frames) {
                 takeScreenshot();
             }
-            std::this_thread::sleep_until(now + frameTime);
+            std::this_thread::sleep_until(now + frameTime());
         }
         engine.Shutdown();
 #endif

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Kavo::ActionQueues::detail {
@@ -41,6 +42,35 @@ struct QueueFlags {
 private:
     void Update();
     rx::CompositeDisposable subscriptions_;
+};
+
+// The state both queues keep beside their job containers. The run loop holds the whole state,
+// so the flags and the spare job records outlive every running job, even a dropped queue's.
+struct QueueState {
+    QueueState(const std::vector<sys::Ref<IActionQueue>>& prioritizedQueues,
+               sys::Ref<rx::IReadOnlyReactiveProperty<bool>> isQueueBlockedExternal)
+        : flags(prioritizedQueues, std::move(isQueueBlockedExternal)) {}
+
+    QueueFlags flags;
+    JobRecordPools jobRecords;
+};
+
+// A queue over its shared `State` (a QueueState with the queue's job containers): the flags it
+// publishes and the job records it lends.
+template <class State> class QueueOver : public IActionQueue {
+public:
+    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsRunning() override { return state_->flags.isRunning; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsEmpty() override { return state_->flags.isEmpty; }
+
+protected:
+    // A null outside flag stands for one that is always false.
+    QueueOver(const std::vector<sys::Ref<IActionQueue>>& prioritizedQueues,
+              sys::Ref<rx::IReadOnlyReactiveProperty<bool>> isQueueBlockedExternal)
+        : state_(std::make_shared<State>(prioritizedQueues, std::move(isQueueBlockedExternal))) {}
+
+    JobRecordPools& JobRecords() override { return state_->jobRecords; }
+
+    std::shared_ptr<State> state_;
 };
 
 // The frame loop both queues run. `Queue::State` holds `flags`, `enqueuedTasks` and

@@ -6,15 +6,7 @@ ParallelActionQueue::ParallelActionQueue() : ParallelActionQueue({}, nullptr) {}
 
 ParallelActionQueue::ParallelActionQueue(const std::vector<sys::Ref<IActionQueue>>& prioritizedQueues,
                                          sys::Ref<rx::IReadOnlyReactiveProperty<bool>> isQueueBlockedExternal)
-    : state_(std::make_shared<State>(prioritizedQueues, std::move(isQueueBlockedExternal))) {}
-
-sys::Ref<rx::IReadOnlyReactiveProperty<bool>> ParallelActionQueue::IsRunning() {
-    return state_->flags.isRunning;
-}
-
-sys::Ref<rx::IReadOnlyReactiveProperty<bool>> ParallelActionQueue::IsEmpty() {
-    return state_->flags.isEmpty;
-}
+    : QueueOver(prioritizedQueues, std::move(isQueueBlockedExternal)) {}
 
 ParallelActionQueue::Group ParallelActionQueue::GetOrCreateEnqueueActionList(State& state) {
     if (state.enqueueActionListPool.empty()) {
@@ -24,10 +16,6 @@ ParallelActionQueue::Group ParallelActionQueue::GetOrCreateEnqueueActionList(Sta
     state.enqueueActionListPool.pop_back();
     list.clear();
     return list;
-}
-
-detail::JobRecordPools& ParallelActionQueue::JobRecords() {
-    return state_->jobRecords;
 }
 
 void ParallelActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) {

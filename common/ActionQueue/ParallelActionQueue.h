@@ -10,7 +10,18 @@
 
 namespace Kavo::ActionQueues {
 
-class ParallelActionQueue : public IActionQueue {
+namespace detail {
+struct ParallelQueueState : QueueState {
+    using Group = std::vector<sys::Ref<IActionQueue::IEnqeuedAction>>;
+    using QueueState::QueueState;
+    // A frame's group whose priority is still waiting from an earlier frame joins that group.
+    std::map<float, Group> enqueuedTasks;
+    std::map<float, Group> enqueuedPrioritizedTasksThisFrame;
+    std::vector<Group> enqueueActionListPool;
+};
+} // namespace detail
+
+class ParallelActionQueue : public detail::QueueOver<detail::ParallelQueueState> {
 public:
     ParallelActionQueue();
     // A null outside flag stands for one that is always false.
@@ -19,34 +30,16 @@ public:
     ParallelActionQueue(const ParallelActionQueue&) = delete;
     ParallelActionQueue& operator=(const ParallelActionQueue&) = delete;
 
-    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsRunning() override;
-    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsEmpty() override;
-
 protected:
     void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) override;
-    detail::JobRecordPools& JobRecords() override;
 
 private:
-    using Group = std::vector<sys::Ref<IEnqeuedAction>>;
-    struct State {
-        State(const std::vector<sys::Ref<IActionQueue>>& queues,
-              sys::Ref<rx::IReadOnlyReactiveProperty<bool>> external)
-            : flags(queues, std::move(external)) {}
-        // A frame's group whose priority is still waiting from an earlier frame joins that group.
-        std::map<float, Group> enqueuedTasks;
-        std::map<float, Group> enqueuedPrioritizedTasksThisFrame;
-        std::vector<Group> enqueueActionListPool;
-        detail::QueueFlags flags;
-        // Held with the rest of the state by the run loop, so it outlives every running job.
-        detail::JobRecordPools jobRecords;
-    };
-
+    using State = detail::ParallelQueueState;
+    using Group = State::Group;
     static Group GetOrCreateEnqueueActionList(State& state);
     friend struct detail::FrameLoop<ParallelActionQueue>;
     static void MoveFrameToWaiting(State& state);
     static tasks::Task<> RunNext(std::shared_ptr<State> state);
-
-    std::shared_ptr<State> state_;
 };
 
 } // namespace Kavo::ActionQueues

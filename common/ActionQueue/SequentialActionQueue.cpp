@@ -7,19 +7,7 @@ SequentialActionQueue::SequentialActionQueue() : SequentialActionQueue({}, nullp
 SequentialActionQueue::SequentialActionQueue(
     const std::vector<sys::Ref<IActionQueue>>& prioritizedQueues,
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> isQueueBlockedExternal)
-    : state_(std::make_shared<State>(prioritizedQueues, std::move(isQueueBlockedExternal))) {}
-
-sys::Ref<rx::IReadOnlyReactiveProperty<bool>> SequentialActionQueue::IsRunning() {
-    return state_->flags.isRunning;
-}
-
-sys::Ref<rx::IReadOnlyReactiveProperty<bool>> SequentialActionQueue::IsEmpty() {
-    return state_->flags.isEmpty;
-}
-
-detail::JobRecordPools& SequentialActionQueue::JobRecords() {
-    return state_->jobRecords;
-}
+    : QueueOver(prioritizedQueues, std::move(isQueueBlockedExternal)) {}
 
 void SequentialActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) {
     auto& frame = state_->enqueuedPrioritizedTasksThisFrame;

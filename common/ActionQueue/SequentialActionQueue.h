@@ -11,7 +11,15 @@
 
 namespace Kavo::ActionQueues {
 
-class SequentialActionQueue : public IActionQueue {
+namespace detail {
+struct SequentialQueueState : QueueState {
+    using QueueState::QueueState;
+    std::deque<sys::Ref<IActionQueue::IEnqeuedAction>> enqueuedTasks;
+    std::map<float, sys::Ref<IActionQueue::IEnqeuedAction>> enqueuedPrioritizedTasksThisFrame;
+};
+} // namespace detail
+
+class SequentialActionQueue : public detail::QueueOver<detail::SequentialQueueState> {
 public:
     SequentialActionQueue();
     // A null outside flag stands for one that is always false.
@@ -20,30 +28,14 @@ public:
     SequentialActionQueue(const SequentialActionQueue&) = delete;
     SequentialActionQueue& operator=(const SequentialActionQueue&) = delete;
 
-    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsRunning() override;
-    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsEmpty() override;
-
 protected:
     void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) override;
-    detail::JobRecordPools& JobRecords() override;
 
 private:
-    struct State {
-        State(const std::vector<sys::Ref<IActionQueue>>& queues,
-              sys::Ref<rx::IReadOnlyReactiveProperty<bool>> external)
-            : flags(queues, std::move(external)) {}
-        std::deque<sys::Ref<IEnqeuedAction>> enqueuedTasks;
-        std::map<float, sys::Ref<IEnqeuedAction>> enqueuedPrioritizedTasksThisFrame;
-        detail::QueueFlags flags;
-        // Held with the rest of the state by the run loop, so it outlives every running job.
-        detail::JobRecordPools jobRecords;
-    };
-
+    using State = detail::SequentialQueueState;
     friend struct detail::FrameLoop<SequentialActionQueue>;
     static void MoveFrameToWaiting(State& state);
     static tasks::Task<> RunNext(const std::shared_ptr<State>& state);
-
-    std::shared_ptr<State> state_;
 };
 
 } // namespace Kavo::ActionQueues

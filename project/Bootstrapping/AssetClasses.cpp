@@ -12,6 +12,7 @@
 #include "ScriptableConditions/ScriptableConditionLoading.h"
 #include "SignalBus/SignalBusReactiveAsset.h"
 #include "Ticks/Runtime/CompositeTickableReactiveAsset.h"
+#include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioAssets.h"
 
@@ -41,6 +42,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Ticks::RegisterTicksAssetClasses(db);
     ActionQueues::RegisterActionQueueAssetClasses(db);
     Saving::RegisterSavingAssetClasses(db);
+    FlyingIcons::RegisterFlyingIconsAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

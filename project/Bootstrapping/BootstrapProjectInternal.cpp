@@ -1,5 +1,7 @@
 #include "Bootstrapping/BootstrapProjectInternal.h"
 
+#include "UI/FlyingIcons/FlyingIconsController.h"
+#include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "rx/ReactiveProperty.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
@@ -11,6 +13,9 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     if (random) {
         Bind<RunRandom>(random, sys::Any(RunRandomKey));
     }
+    BindAllReactiveAssets<FlyingIcons::FlyingIconsControllerReactiveAsset,
+                          FlyingIcons::IFlyingIconsController>(
+        [](const auto&) { return sys::MakeRef<FlyingIcons::FlyingIconsController>(); });
     return tasks::Task<>::CompletedTask();
 }
 

@@ -1,7 +1,7 @@
 // The game's entry start-up step. For now it binds only what the runner itself needs after a
 // run, the writable game-time multiplier under "GameTimeMultiplier" (the tick provider's
-// multiplier), and the run's random source under RunRandomKey when it has one. The game's
-// services join it as their modules arrive.
+// multiplier), the run's random source under RunRandomKey when it has one, and the presentation
+// toolkit's services. The game's services join it as their modules arrive.
 #pragma once
 
 #include "Bootstrap/Runtime/Bootstrapper.h"

@@ -137,8 +137,9 @@ int main(int argc, char** argv) {
     namespace boot = Kavo::Ringfort::Bootstrapping;
     // The run's one random source: the entry step binds it for everything that draws.
     auto random = sys::MakeRef<boot::RunRandom>(options.seed);
-    sys::Log::Info(
-        sys::Format("Ringfort {0}, seed {1}", engine.App().Version(), std::to_string(options.seed)));
+    sys::Log::Info(sys::Format("Ringfort {0}: seed {1}, data folder {2}, assets {3}", engine.App().Version(),
+                               std::to_string(options.seed), engine.App().PersistentDataPath(),
+                               engine.Assets().Root()));
 
     services::CrashReporting::SetCurrent(sys::MakeRef<services::LocalCrashReporter>(
         engine.App().PersistentDataPath() + "/crash_reports.jsonl"));

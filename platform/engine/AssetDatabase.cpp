@@ -28,23 +28,30 @@ std::string AssetDatabase::FindDefaultRoot() {
     if (const char* env = std::getenv("RINGFORT_ASSETS"); env && *env) {
         return env;
     }
-    std::vector<fs::path> starts;
     std::error_code ec;
-    starts.push_back(fs::current_path(ec));
+    std::vector<fs::path> candidates;
+    // The program's own assets come first: beside it, or where it was installed, then the source
+    // tree it was built from. A working folder's "assets" may belong to anything.
     char exe[4096];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof(exe) - 1);
     if (n > 0) {
         exe[n] = '\0';
-        starts.push_back(fs::path(exe).parent_path());
+        const fs::path dir = fs::path(exe).parent_path();
+        candidates.push_back(dir / "assets");
+        candidates.push_back(dir.parent_path() / "share" / "ringfort" / "assets");
     }
-    for (auto dir : starts) {
-        for (; !dir.empty(); dir = dir.parent_path()) {
-            if (fs::is_directory(dir / "assets", ec)) {
-                return (dir / "assets").string();
-            }
-            if (dir == dir.parent_path()) {
-                break;
-            }
+#ifdef RINGFORT_SOURCE_ASSETS
+    candidates.push_back(RINGFORT_SOURCE_ASSETS);
+#endif
+    for (auto dir = fs::current_path(ec); !dir.empty(); dir = dir.parent_path()) {
+        candidates.push_back(dir / "assets");
+        if (dir == dir.parent_path()) {
+            break;
+        }
+    }
+    for (const auto& c : candidates) {
+        if (fs::is_directory(c, ec)) {
+            return c.string();
         }
     }
     return "assets";

@@ -43,8 +43,9 @@ private:
 
 class AssetDatabase {
 public:
-    // `root`: the assets folder. Empty: $RINGFORT_ASSETS, else the first "assets" folder found
-    // from the working folder or the executable's folder upwards.
+    // `root`: the assets folder. Empty: $RINGFORT_ASSETS, else the first that exists of "assets"
+    // beside the program, "../share/ringfort/assets" from it (an installed game), the source
+    // tree's assets of this build, and "assets" in the working folder or above it.
     explicit AssetDatabase(std::string root = "");
 
     const std::string& Root() const { return root_; }

@@ -1,3 +1,4 @@
+#include "GameRun.h"
 #include "support/TestSupport.h"
 
 #include <SDL.h>
@@ -12,25 +13,10 @@
 
 namespace {
 
-struct Run {
-    int code = -1;
-    std::string output;
-};
+using apptests::Run;
 
-// Runs the game in a fresh data folder, headless unless `windowed`; arguments are fixed strings of
-// this file.
 Run Ringfort(const testsupport::TempDir& dir, const std::string& args, bool windowed = false) {
-    const std::string log = dir.File("out.txt");
-    const std::string command = std::string("'") + RINGFORT_BINARY + "'" + (windowed ? "" : " --headless") +
-                                " --data '" + dir.Path() + "' " + args + " > '" + log + "' 2>&1";
-    Run run;
-    const int status = std::system(command.c_str());
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    run.output = text.str();
-    return run;
+    return apptests::RunGame(dir, args, apptests::RunSettings::Windowed(windowed));
 }
 
 bool DisplayAvailable() {

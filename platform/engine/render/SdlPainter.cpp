@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,18 @@ std::string ResolvePath(const std::string& path) {
         return e->Assets().Root() + "/" + path;
     }
     return path;
+}
+
+// An installed game carries its font in its assets; a build from source uses the system's.
+std::string DefaultFont() {
+    if (auto* e = Engine::CurrentOrNull(); e && !e->Assets().Root().empty()) {
+        std::string own = e->Assets().Root() + "/Fonts/DejaVuSans.ttf";
+        if (std::FILE* f = std::fopen(own.c_str(), "rb")) {
+            std::fclose(f);
+            return own;
+        }
+    }
+    return DefaultFontPath;
 }
 
 Uint8 Channel(float v) {
@@ -70,15 +83,16 @@ TTF_Font* FontCache::Get(const Font* font, int pixelSize) {
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, 1, 512);
-    std::string path = font && !font->FilePath().empty() ? ResolvePath(font->FilePath()) : DefaultFontPath;
+    const std::string fallback = DefaultFont();
+    std::string path = font && !font->FilePath().empty() ? ResolvePath(font->FilePath()) : fallback;
     auto key = std::make_pair(path, pixelSize);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) {
         return it->second;
     }
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!f && path != DefaultFontPath) {
-        f = TTF_OpenFont(DefaultFontPath, pixelSize);
+    if (!f && path != fallback) {
+        f = TTF_OpenFont(fallback.c_str(), pixelSize);
     }
     if (!f) {
         sys::Log::Warning("Cannot open the font " + path + ": " + TTF_GetError());

@@ -3,6 +3,7 @@
 #include "ActionQueue/ActionQueueReactiveAsset.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Database/DatabaseAssetLoading.h"
+#include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
 #include "RemoteConfigs/RemoteConfigProviderReactiveReactiveAsset.h"
@@ -43,6 +44,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     ActionQueues::RegisterActionQueueAssetClasses(db);
     Saving::RegisterSavingAssetClasses(db);
     FlyingIcons::RegisterFlyingIconsAssetClasses(db);
+    OverlayText::RegisterOverlayTextAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

@@ -1,5 +1,6 @@
 #include "Bootstrapping/BootstrapProjectInternal.h"
 
+#include "OverlayText/OverlayTextController.h"
 #include "UI/FlyingIcons/FlyingIconsController.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "rx/ReactiveProperty.h"
@@ -13,6 +14,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     if (random) {
         Bind<RunRandom>(random, sys::Any(RunRandomKey));
     }
+    Bind<OverlayText::IOverlayTextController>(sys::MakeRef<OverlayText::OverlayTextController>());
     BindAllReactiveAssets<FlyingIcons::FlyingIconsControllerReactiveAsset,
                           FlyingIcons::IFlyingIconsController>(
         [](const auto&) { return sys::MakeRef<FlyingIcons::FlyingIconsController>(); });

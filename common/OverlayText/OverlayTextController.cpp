@@ -1,0 +1,9 @@
+#include "OverlayText/OverlayTextController.h"
+
+namespace Kavo::OverlayText {
+
+void OverlayTextController::Add(const std::string& text, engine::Color textColor) {
+    textSubject->OnNext(OverlayTextSignal{text, textColor});
+}
+
+} // namespace Kavo::OverlayText

@@ -1,0 +1,32 @@
+// The base of overlay text views: while enabled, each message of the controller that its asset
+// holds at enable time reaches OnTextAdded.
+#pragma once
+
+#include "OverlayText/IOverlayTextController.h"
+#include "ReactiveAssets/Runtime/ReadOnlyReactiveAsset.h"
+#include "engine/Behaviour.h"
+#include "rx/Disposable.h"
+
+namespace Kavo::OverlayText::Presentation {
+
+class OverlayTextPresenter : public engine::Behaviour {
+public:
+    OverlayTextPresenter() = default;
+    OverlayTextPresenter(const OverlayTextPresenter& other)
+        : sys::Object(other), engine::Behaviour(other), controller(other.controller) {}
+
+    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<IOverlayTextController>> controller;
+
+protected:
+    virtual void OnTextAdded(const IOverlayTextController::OverlayTextSignal& text) = 0;
+
+    // Subclasses that override the enable and disable steps call these.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    sys::Ref<rx::CompositeDisposable> enabledSubscriptions = sys::MakeRef<rx::CompositeDisposable>();
+};
+
+} // namespace Kavo::OverlayText::Presentation

@@ -3,6 +3,7 @@
 #include "ActionQueue/ActionQueueReactiveAsset.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Database/DatabaseAssetLoading.h"
+#include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
@@ -45,6 +46,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Saving::RegisterSavingAssetClasses(db);
     FlyingIcons::RegisterFlyingIconsAssetClasses(db);
     OverlayText::RegisterOverlayTextAssetClasses(db);
+    Inventory::RegisterInventoryAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

@@ -3,6 +3,7 @@
 #include "Bootstrapping/BootstrapScenes.h"
 #include "Bootstrapping/RunRandom.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/audio/AudioSystem.h"
 #include "services/crashreporting/CrashReporter.h"
 #include "system/CultureInfo.h"
@@ -137,6 +138,8 @@ int main(int argc, char** argv) {
     namespace boot = Kavo::Ringfort::Bootstrapping;
     // The run's one random source: the entry step binds it for everything that draws.
     auto random = sys::MakeRef<boot::RunRandom>(options.seed);
+    // The engine's global draws (animation start times and the like) come from the same source.
+    engine::Random::Scope randomScope(random->Source());
     sys::Log::Info(sys::Format("Ringfort {0}: seed {1}, data folder {2}, assets {3}", engine.App().Version(),
                                std::to_string(options.seed), engine.App().PersistentDataPath(),
                                engine.Assets().Root()));

@@ -3,6 +3,7 @@
 #include "ActionQueue/ActionQueueReactiveAsset.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Database/DatabaseAssetLoading.h"
+#include "Haptics/HapticsReactiveAssets.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
@@ -47,12 +48,17 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     FlyingIcons::RegisterFlyingIconsAssetClasses(db);
     OverlayText::RegisterOverlayTextAssetClasses(db);
     Inventory::RegisterInventoryAssetClasses(db);
+    Haptics::RegisterHapticsAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 
     db.RegisterClass<BootstrapProject>(
-        "BootstrapProject", [](BootstrapProject& asset, const nlohmann::json&, engine::AssetLoadContext&) {
-            asset.SetValue(sys::MakeRef<BootstrapProjectInternal>());
+        "BootstrapProject",
+        [](BootstrapProject& asset, const nlohmann::json& json, engine::AssetLoadContext& ctx) {
+            auto entry = sys::MakeRef<BootstrapProjectInternal>();
+            entry->playerPrefsController = ctx.Reference<PlayerPrefs::PlayerPrefsController>(
+                json.value("playerPrefsController", nlohmann::json()));
+            asset.SetValue(entry);
         });
     db.RegisterClass<ProjectBootstrapRunner>(
         LastClass,

@@ -1,5 +1,6 @@
 #include "Bootstrapping/BootstrapProjectInternal.h"
 
+#include "Haptics/HapticsEnabledController.h"
 #include "OverlayText/OverlayTextController.h"
 #include "UI/FlyingIcons/FlyingIconsController.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
@@ -14,7 +15,11 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     if (random) {
         Bind<RunRandom>(random, sys::Any(RunRandomKey));
     }
+    auto prefs =
+        playerPrefsController ? playerPrefsController : sys::MakeRef<PlayerPrefs::PlayerPrefsController>();
+    Bind<PlayerPrefs::PlayerPrefsController>(prefs);
     Bind<OverlayText::IOverlayTextController>(sys::MakeRef<OverlayText::OverlayTextController>());
+    Bind<Haptics::IHapticsEnabledController>(sys::MakeRef<Haptics::HapticsEnabledController>(prefs));
     BindAllReactiveAssets<FlyingIcons::FlyingIconsControllerReactiveAsset,
                           FlyingIcons::IFlyingIconsController>(
         [](const auto&) { return sys::MakeRef<FlyingIcons::FlyingIconsController>(); });

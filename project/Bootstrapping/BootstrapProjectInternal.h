@@ -7,6 +7,7 @@
 #include "Bootstrap/Runtime/Bootstrapper.h"
 #include "Bootstrap/Runtime/BootstrapperAsset.h"
 #include "Bootstrapping/RunRandom.h"
+#include "PlayerPrefs/PlayerPrefsController.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
 
@@ -14,6 +15,8 @@ class BootstrapProjectInternal : public Bootstrap::Bootstrapper {
 public:
     // Set by the executable before the first run; every run's container gets the same one.
     sys::Ref<RunRandom> random;
+    // The stored settings' front; without one, a run makes its own over the engine's settings.
+    sys::Ref<PlayerPrefs::PlayerPrefsController> playerPrefsController;
 
 protected:
     tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioSystem.h"
+#include "services/cloud/CloudBackend.h"
 #include "services/crashreporting/CrashReporter.h"
 #include "system/CultureInfo.h"
 #include "system/Format.h"
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
 
     services::CrashReporting::SetCurrent(sys::MakeRef<services::LocalCrashReporter>(
         engine.App().PersistentDataPath() + "/crash_reports.jsonl"));
+    services::CloudBackend::SetAnalytics(sys::MakeRef<services::LocalCloudAnalytics>(
+        engine.App().PersistentDataPath() + "/analytics_events.jsonl"));
 
     sys::Ref<boot::ProjectBootstrapRunner> runner;
     try {

@@ -1,6 +1,7 @@
 #include "Bootstrapping/AssetClasses.h"
 
 #include "ActionQueue/ActionQueueReactiveAsset.h"
+#include "Analytics/AnalyticsServiceReactiveAsset.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Database/DatabaseAssetLoading.h"
 #include "Haptics/HapticsReactiveAssets.h"
@@ -49,6 +50,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     OverlayText::RegisterOverlayTextAssetClasses(db);
     Inventory::RegisterInventoryAssetClasses(db);
     Haptics::RegisterHapticsAssetClasses(db);
+    Analytics::RegisterAnalyticsAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

@@ -52,6 +52,7 @@ TEST_F(StartUpTest, EveryModulesAssetClassesAreRegisteredInOneCall) {
                              "SerializerToPathReactiveAsset",
                              "DeserializerFromPathReactiveAsset",
                              "SignalBusReactiveAsset",
+                             "AnalyticsServiceReactiveAsset",
                              "BootstrapProject",
                              "ProjectBootstrapRunner"};
     for (const char* name : classes) {

@@ -1,30 +1,32 @@
 #include "SceneManagement/Analytics/SceneManagementAnalyticsController.h"
 
+#include "system/Log.h"
+
 namespace Kavo::SceneManagement {
 
 SceneManagementAnalyticsController::SceneManagementAnalyticsController(
     sys::Ref<rx::IReadOnlyReactiveProperty<sys::Ref<Analytics::IAnalyticsService>>> analyticsServiceHolder,
     sys::Ref<PopUpSceneController> popUpSceneController, sys::Ref<IPageSceneController> pageSceneController)
-    : analyticsServiceHolder(std::move(analyticsServiceHolder)),
-      popUpSceneController(std::move(popUpSceneController)),
-      pageSceneController(std::move(pageSceneController)) {}
+    : analyticsServiceHolder_(std::move(analyticsServiceHolder)),
+      popUpSceneController_(std::move(popUpSceneController)),
+      pageSceneController_(std::move(pageSceneController)) {}
 
 void SceneManagementAnalyticsController::Initialize() {
-    lastPageChangeTimestamp = sys::DateTimeOffset::UtcNow();
-    analyticsService = analyticsServiceHolder ? analyticsServiceHolder->Value() : nullptr;
+    lastPageChangeTimestamp_ = sys::DateTimeOffset::UtcNow();
     std::weak_ptr<SceneManagementAnalyticsController> weak = weak_from_this();
-    subscriptions.Add(popUpSceneController->OnPopUpLoaded()->Subscribe([weak](const PopUpLoadedEvent& event) {
-        if (auto self = weak.lock()) {
-            self->OnPopUpLoaded(event);
-        }
-    }));
-    subscriptions.Add(
-        popUpSceneController->OnPopUpUnloaded()->Subscribe([weak](const sys::Ref<IScene>& scene) {
+    subscriptions_.Add(
+        popUpSceneController_->OnPopUpLoaded()->Subscribe([weak](const PopUpLoadedEvent& event) {
+            if (auto self = weak.lock()) {
+                self->OnPopUpLoaded(event);
+            }
+        }));
+    subscriptions_.Add(
+        popUpSceneController_->OnPopUpUnloaded()->Subscribe([weak](const sys::Ref<IScene>& scene) {
             if (auto self = weak.lock()) {
                 self->OnPopUpUnloaded(scene);
             }
         }));
-    subscriptions.Add(pageSceneController->OnPageLoaded()->Subscribe([weak](const PageLoadedEvent& event) {
+    subscriptions_.Add(pageSceneController_->OnPageLoaded()->Subscribe([weak](const PageLoadedEvent& event) {
         if (auto self = weak.lock()) {
             self->OnPageLoaded(event);
         }
@@ -32,46 +34,56 @@ void SceneManagementAnalyticsController::Initialize() {
 }
 
 void SceneManagementAnalyticsController::Dispose() {
-    subscriptions.Clear();
+    subscriptions_.Clear();
+}
+
+sys::Ref<Analytics::IAnalyticsService> SceneManagementAnalyticsController::CurrentService() {
+    auto service = analyticsServiceHolder_ ? analyticsServiceHolder_->Value() : nullptr;
+    if (!service && !droppedWarned_) {
+        droppedWarned_ = true;
+        sys::Log::Warning("No analytics service is bound: page and pop-up events are dropped until one is");
+    }
+    return service;
 }
 
 void SceneManagementAnalyticsController::OnPageLoaded(const PageLoadedEvent& event) {
-    parameters.clear();
+    parameters_.clear();
     if (event.PreviousScene) {
-        parameters.set("from_page_name", sys::Any(event.PreviousScene->SceneName()));
+        parameters_.set("from_page_name", sys::Any(event.PreviousScene->SceneName()));
     }
     const std::string& pageName = event.NewScene->SceneName();
-    parameters.set("page_name", sys::Any(pageName));
+    parameters_.set("page_name", sys::Any(pageName));
     if (!event.Source.empty()) {
-        parameters.set("source", sys::Any(event.Source));
+        parameters_.set("source", sys::Any(event.Source));
     }
     const auto now = sys::DateTimeOffset::UtcNow();
-    parameters.set("seconds_since_last_page_change",
-                   sys::Any((now - lastPageChangeTimestamp).TotalSeconds()));
-    if (analyticsService) {
-        analyticsService->LogEvent("open_" + pageName, parameters);
+    parameters_.set("seconds_since_last_page_change",
+                    sys::Any((now - lastPageChangeTimestamp_).TotalSeconds()));
+    if (auto service = CurrentService()) {
+        service->LogEvent("open_" + pageName, parameters_);
     }
-    lastPageChangeTimestamp = now;
+    lastPageChangeTimestamp_ = now;
 }
 
 void SceneManagementAnalyticsController::OnPopUpLoaded(const PopUpLoadedEvent& event) {
-    if (!analyticsService) {
+    auto service = CurrentService();
+    if (!service) {
         return;
     }
     const std::string& name = event.Scene->SceneName();
     if (event.Source.empty()) {
-        analyticsService->LogEvent("open_" + name, "popup_name", name);
+        service->LogEvent("open_" + name, "popup_name", name);
         return;
     }
-    parameters.clear();
-    parameters.set("popup_name", sys::Any(name));
-    parameters.set("source", sys::Any(event.Source));
-    analyticsService->LogEvent("open_" + name, parameters);
+    parameters_.clear();
+    parameters_.set("popup_name", sys::Any(name));
+    parameters_.set("source", sys::Any(event.Source));
+    service->LogEvent("open_" + name, parameters_);
 }
 
 void SceneManagementAnalyticsController::OnPopUpUnloaded(const sys::Ref<IScene>& scene) {
-    if (analyticsService) {
-        analyticsService->LogEvent("close_" + scene->SceneName(), "popup_name", scene->SceneName());
+    if (auto service = CurrentService()) {
+        service->LogEvent("close_" + scene->SceneName(), "popup_name", scene->SceneName());
     }
 }
 

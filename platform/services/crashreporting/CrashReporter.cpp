@@ -2,7 +2,6 @@
 
 #include "system/Log.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -23,7 +22,7 @@ const char* CrashReportKindName(CrashReportKind kind) {
 }
 
 LocalCrashReporter::LocalCrashReporter(std::string filePath, bool collectionEnabled, std::size_t maxHeld)
-    : filePath_(std::move(filePath)), collectionEnabled_(collectionEnabled), maxHeld_(maxHeld) {}
+    : file_(std::move(filePath), collectionEnabled, maxHeld, "Crash reports") {}
 
 void LocalCrashReporter::Log(const std::string& message) {
     Record(CrashReportKind::Log, message);
@@ -49,11 +48,8 @@ void LocalCrashReporter::SetUserId(const std::string& userId) {
 }
 
 void LocalCrashReporter::SetCollectionEnabled(bool enabled) {
-    collectionEnabled_ = enabled;
     // What was held was recorded first, so it is written first.
-    if (enabled) {
-        Flush();
-    }
+    file_.SetCollectionEnabled(enabled);
     Record(CrashReportKind::CollectionEnabled, enabled ? "true" : "false");
 }
 
@@ -69,7 +65,7 @@ std::vector<std::string> LocalCrashReporter::Texts(CrashReportKind kind) const {
 
 void LocalCrashReporter::Clear() {
     entries_.clear();
-    held_.clear();
+    file_.ClearHeld();
 }
 
 std::string LocalCrashReporter::ToJsonLine(const CrashReportEntry& entry) {
@@ -82,41 +78,8 @@ std::string LocalCrashReporter::ToJsonLine(const CrashReportEntry& entry) {
 
 void LocalCrashReporter::Record(CrashReportKind kind, std::string text) {
     CrashReportEntry entry{kind, std::move(text), userId_, nextSequence_++};
-    entries_.push_back(entry);
-    if (filePath_.empty()) {
-        return;
-    }
-    if (collectionEnabled_) {
-        Write(entry);
-        return;
-    }
-    held_.push_back(std::move(entry));
-    if (held_.size() > maxHeld_) {
-        held_.erase(held_.begin());
-    }
-}
-
-void LocalCrashReporter::Flush() {
-    auto held = std::move(held_);
-    held_.clear();
-    for (const auto& e : held) {
-        Write(e);
-    }
-}
-
-void LocalCrashReporter::Write(const CrashReportEntry& entry) {
-    std::FILE* file = std::fopen(filePath_.c_str(), "ab");
-    if (!file) {
-        // Reported once: a reporter that cannot write must not flood the log it reports on.
-        if (!writeFailed_) {
-            writeFailed_ = true;
-            sys::Log::Warning("Crash reports cannot be written to " + filePath_);
-        }
-        return;
-    }
-    const std::string line = ToJsonLine(entry) + "\n";
-    std::fwrite(line.data(), 1, line.size(), file);
-    std::fclose(file);
+    file_.Add(ToJsonLine(entry));
+    entries_.push_back(std::move(entry));
 }
 
 namespace {

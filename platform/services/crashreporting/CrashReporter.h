@@ -4,6 +4,7 @@
 // before are held on the device, as the service holds its reports until collection is allowed).
 #pragma once
 
+#include "services/jsonlines/HeldJsonLines.h"
 #include "system/Object.h"
 
 #include <cstddef>
@@ -51,15 +52,15 @@ public:
     void LogException(std::exception_ptr error) override;
     void SetUserId(const std::string& userId) override;
     void SetCollectionEnabled(bool enabled) override;
-    bool IsCollectionEnabled() const override { return collectionEnabled_; }
+    bool IsCollectionEnabled() const override { return file_.IsCollectionEnabled(); }
 
     const std::string& UserId() const { return userId_; }
-    const std::string& FilePath() const { return filePath_; }
+    const std::string& FilePath() const { return file_.FilePath(); }
     // Every call, in order.
     const std::vector<CrashReportEntry>& Entries() const { return entries_; }
     std::vector<std::string> Texts(CrashReportKind kind) const;
     // Entries not yet written because collection is off.
-    std::size_t HeldCount() const { return held_.size(); }
+    std::size_t HeldCount() const { return file_.HeldCount(); }
     void Clear();
 
     // One entry as its JSON line (without the newline).
@@ -67,17 +68,11 @@ public:
 
 private:
     void Record(CrashReportKind kind, std::string text);
-    void Write(const CrashReportEntry& entry);
-    void Flush();
 
-    std::string filePath_;
-    bool collectionEnabled_;
-    std::size_t maxHeld_;
+    HeldJsonLines file_;
     std::string userId_;
     std::int64_t nextSequence_ = 1;
     std::vector<CrashReportEntry> entries_;
-    std::vector<CrashReportEntry> held_;
-    bool writeFailed_ = false;
 };
 
 // The reporter the game reaches; a recording LocalCrashReporter without a file until one is set.

@@ -1,22 +1,24 @@
 #include "SceneManagement/Analytics/SceneManagementAnalyticsController.h"
 #include "SceneManagement/PageController/PageSceneController.h"
 #include "SceneTestSupport.h"
+#include "support/RecordingAnalyticsService.h"
 
 #include <gtest/gtest.h>
 
 namespace scenetests {
 namespace {
 
-class RecordingAnalytics final : public Kavo::Analytics::IAnalyticsService {
-public:
-    std::vector<std::pair<std::string, std::vector<std::string>>> events;
-    void LogEvent(const std::string& name, const Kavo::Analytics::AnalyticsParameters& attributes) override {
-        events.emplace_back(name, attributes.keys());
+using testsupport::RecordingAnalyticsService;
+
+// Each event as its name and its parameters' names.
+std::vector<std::pair<std::string, std::vector<std::string>>>
+Events(const RecordingAnalyticsService& service) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (const auto& call : service.calls) {
+        out.emplace_back(call.name, call.parameters.keys());
     }
-    void LogEvent(const std::string& name, const std::string& parameterName, const std::string&) override {
-        events.emplace_back(name, std::vector<std::string>{parameterName});
-    }
-};
+    return out;
+}
 
 class PageTest : public ::testing::Test, public SceneFixture {
 protected:
@@ -42,6 +44,20 @@ protected:
         Step(3);
     }
     std::vector<std::string> History() { return SceneNames(pages->SceneHistory()); }
+    sys::Ref<SceneManagementAnalyticsController> StartAnalytics(
+        const sys::Ref<rx::ReactiveProperty<sys::Ref<Kavo::Analytics::IAnalyticsService>>>& holder) {
+        auto analytics = sys::MakeRef<SceneManagementAnalyticsController>(holder, popUps, pages);
+        analytics->Initialize();
+        return analytics;
+    }
+    // The pop-up controller set up with this one pop-up.
+    sys::Ref<IScene> OnePopUp(const std::string& name) {
+        auto popUp = sys::MakeRef<Scene>(name, popUps->GetIsSceneLoaded(name));
+        sys::OrderedMap<sys::Ref<IScene>, PopUpSettings> popUpSettings;
+        popUpSettings.insert(popUp, PopUpSettings(false, 0, 0));
+        popUps->SetUp({}, popUpSettings);
+        return popUp;
+    }
 
     sys::Ref<PopUpSceneController> popUps = sys::MakeRef<PopUpSceneController>();
     sys::Ref<PageSceneController> pages = sys::MakeRef<PageSceneController>(popUps);
@@ -166,14 +182,10 @@ TEST_F(PageTest, ChangeToAPageWhoseLoadFailsStillCompletes) {
 TEST_F(PageTest, AnalyticsNameTheFromPageOnlyAfterTheFirstPage) {
     auto home = Page("Home");
     auto shop = Page("Shop");
-    auto service = sys::MakeRef<RecordingAnalytics>();
+    auto service = sys::MakeRef<RecordingAnalyticsService>();
     auto holder = sys::MakeRef<rx::ReactiveProperty<sys::Ref<Kavo::Analytics::IAnalyticsService>>>(service);
-    auto analytics = sys::MakeRef<SceneManagementAnalyticsController>(holder, popUps, pages);
-    analytics->Initialize();
-    auto popUp = sys::MakeRef<Scene>("Pop", popUps->GetIsSceneLoaded("Pop"));
-    sys::OrderedMap<sys::Ref<IScene>, PopUpSettings> popUpSettings;
-    popUpSettings.insert(popUp, PopUpSettings(false, 0, 0));
-    popUps->SetUp({}, popUpSettings);
+    auto analytics = StartAnalytics(holder);
+    auto popUp = OnePopUp("Pop");
     Start(home);
     pages->RequestPageSceneLoad(shop, "menu");
     Step(3);
@@ -181,15 +193,35 @@ TEST_F(PageTest, AnalyticsNameTheFromPageOnlyAfterTheFirstPage) {
     popUps->Unload(popUp);
     popUps->Load(popUp, LoadPopUpMode::Immediate);
     using Keys = std::vector<std::string>;
-    ASSERT_EQ(service->events.size(), 5u);
-    EXPECT_EQ(service->events[0],
+    const auto events = Events(*service);
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0],
               (std::pair<std::string, Keys>{"open_Home", {"page_name", "seconds_since_last_page_change"}}));
-    EXPECT_EQ(service->events[1],
+    EXPECT_EQ(events[1],
               (std::pair<std::string, Keys>{
                   "open_Shop", {"from_page_name", "page_name", "source", "seconds_since_last_page_change"}}));
-    EXPECT_EQ(service->events[2], (std::pair<std::string, Keys>{"open_Pop", {"popup_name", "source"}}));
-    EXPECT_EQ(service->events[3], (std::pair<std::string, Keys>{"close_Pop", {"popup_name"}}));
-    EXPECT_EQ(service->events[4], (std::pair<std::string, Keys>{"open_Pop", {"popup_name"}}));
+    EXPECT_EQ(events[2], (std::pair<std::string, Keys>{"open_Pop", {"popup_name", "source"}}));
+    EXPECT_EQ(events[3], (std::pair<std::string, Keys>{"close_Pop", {"popup_name"}}));
+    EXPECT_EQ(events[4], (std::pair<std::string, Keys>{"open_Pop", {"popup_name"}}));
+    analytics->Dispose();
+}
+
+TEST_F(PageTest, AnalyticsReachAServiceBoundAfterTheControllerAndWarnOnceWhileNoneIs) {
+    testsupport::LogCapture log;
+    auto home = Page("Home");
+    auto holder = sys::MakeRef<rx::ReactiveProperty<sys::Ref<Kavo::Analytics::IAnalyticsService>>>();
+    auto analytics = StartAnalytics(holder);
+    auto popUp = OnePopUp("Pop");
+    Start(home);
+    popUps->Load(popUp, LoadPopUpMode::Immediate);
+    EXPECT_EQ(log->Count(sys::LogLevel::Warning), 1u);
+
+    auto service = sys::MakeRef<RecordingAnalyticsService>();
+    holder->SetValue(service);
+    popUps->Unload(popUp);
+    popUps->Load(popUp, LoadPopUpMode::Immediate, "offer");
+    EXPECT_EQ(service->Names(), (std::vector<std::string>{"close_Pop", "open_Pop"}));
+    EXPECT_EQ(log->Count(sys::LogLevel::Warning), 1u);
     analytics->Dispose();
 }
 

@@ -1,26 +1,16 @@
+#include "JsonLines.h"
 #include "services/crashreporting/CrashReporter.h"
 #include "support/TestSupport.h"
 #include "system/Exceptions.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 using services::CrashReportKind;
 using services::LocalCrashReporter;
 
-namespace {
-std::vector<nlohmann::json> ReadLines(const std::string& path) {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(nlohmann::json::parse(line));
-    }
-    return out;
-}
-} // namespace
+using servicetests::ReadLines;
 
 TEST(LocalCrashReporter, RecordsEveryCallInOrder) {
     LocalCrashReporter reporter;

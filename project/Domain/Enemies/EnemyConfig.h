@@ -1,15 +1,12 @@
 // One enemy kind: health, walk, attack and the reward paid when it dies.
 #pragma once
 
+#include "Inventory/Runtime/Items/StackableInventoryItems/SerializableInventoryItemCollection.h"
 #include "engine/Asset.h"
 #include "system/Object.h"
 
 #include <cstdint>
 #include <string>
-
-namespace Kavo::Inventory {
-class SerializableInventoryItemCollection;
-}
 
 namespace Kavo::Ringfort::Enemies {
 
@@ -25,7 +22,7 @@ public:
     float AttackRange = 0.0f;
     float AttacksPerSecond = 0.0f;
     sys::Ref<engine::Sprite> EnemySprite;
-    sys::Ref<Inventory::SerializableInventoryItemCollection> KillReward;
+    Inventory::SerializableInventoryItemCollection KillReward;
 };
 
 } // namespace Kavo::Ringfort::Enemies

@@ -2,16 +2,13 @@
 // entry per level; entry 0 is never a level.
 #pragma once
 
+#include "Inventory/Runtime/Items/StackableInventoryItems/SerializableInventoryItemCollection.h"
 #include "engine/Asset.h"
 #include "system/Object.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace Kavo::Inventory {
-class SerializableInventoryItemCollection;
-}
 
 namespace Kavo::Ringfort::Skills {
 
@@ -41,7 +38,7 @@ public:
 
 class ItemRewardSkillConfig final : public SkillConfig {
 public:
-    sys::Ref<Inventory::SerializableInventoryItemCollection> Reward;
+    Inventory::SerializableInventoryItemCollection Reward;
 };
 
 class HeroStatProcessingSkillConfig final : public SkillConfig, public ILevelableSkillConfig {

@@ -12,6 +12,7 @@
 #include "RemoteConfigs/RemoteConfigProviderReactiveReactiveAsset.h"
 #include "Requests/RequestHandlerReactiveAsset.h"
 #include "Saving/SerializerToPathReactiveAsset.h"
+#include "ScreenEffects/ScreenEffectReactiveAsset.h"
 #include "ScriptableCommands/ScriptableCommandLoading.h"
 #include "ScriptableConditions/ScriptableConditionLoading.h"
 #include "SignalBus/SignalBusReactiveAsset.h"
@@ -50,6 +51,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     OverlayText::RegisterOverlayTextAssetClasses(db);
     Inventory::RegisterInventoryAssetClasses(db);
     Haptics::RegisterHapticsAssetClasses(db);
+    ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Analytics::RegisterAnalyticsAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");

@@ -2,6 +2,8 @@
 
 #include "Haptics/HapticsEnabledController.h"
 #include "OverlayText/OverlayTextController.h"
+#include "ScreenEffects/ScreenEffect.h"
+#include "ScreenEffects/ScreenEffectReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsController.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "rx/ReactiveProperty.h"
@@ -20,6 +22,8 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     Bind<PlayerPrefs::PlayerPrefsController>(prefs);
     Bind<OverlayText::IOverlayTextController>(sys::MakeRef<OverlayText::OverlayTextController>());
     Bind<Haptics::IHapticsEnabledController>(sys::MakeRef<Haptics::HapticsEnabledController>(prefs));
+    BindAllReactiveAssets<ScreenEffects::ScreenEffectReactiveAsset, ScreenEffects::IScreenEffect>(
+        [](const auto&) { return sys::MakeRef<ScreenEffects::ScreenEffect>(); });
     BindAllReactiveAssets<FlyingIcons::FlyingIconsControllerReactiveAsset,
                           FlyingIcons::IFlyingIconsController>(
         [](const auto&) { return sys::MakeRef<FlyingIcons::FlyingIconsController>(); });

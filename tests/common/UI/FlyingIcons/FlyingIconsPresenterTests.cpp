@@ -59,14 +59,8 @@ protected:
         go->SetActive(true);
     }
 
-    // Frames until the burst's task completes (at most `limit`).
-    int FramesUntil(const tasks::Task<>& task, int limit = 600) {
-        int frames = 0;
-        while (!task.IsCompleted() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
+    int FramesUntil(const tasks::Task<>& task) {
+        return StepUntil([&] { return task.IsCompleted(); });
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "support/TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -23,6 +24,15 @@ protected:
         for (int i = 0; i < frames; ++i) {
             engine.Step(1.0 / 60.0);
         }
+    }
+    // Steps until `done` holds (at most `limit` frames); returns the frames stepped.
+    int StepUntil(const std::function<bool()>& done, int limit = 600) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            Step();
+            ++frames;
+        }
+        return frames;
     }
 };
 

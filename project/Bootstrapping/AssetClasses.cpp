@@ -1,6 +1,7 @@
 #include "Bootstrapping/AssetClasses.h"
 
 #include "ActionQueue/ActionQueueReactiveAsset.h"
+#include "ActionSequences/ActionSequenceManagerReactiveAsset.h"
 #include "Analytics/AnalyticsServiceReactiveAsset.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Database/DatabaseAssetLoading.h"
@@ -46,6 +47,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     ScriptableCommands::RegisterScriptableCommands(db);
     Ticks::RegisterTicksAssetClasses(db);
     ActionQueues::RegisterActionQueueAssetClasses(db);
+    ActionSequences::RegisterActionSequencesAssetClasses(db);
     Saving::RegisterSavingAssetClasses(db);
     FlyingIcons::RegisterFlyingIconsAssetClasses(db);
     OverlayText::RegisterOverlayTextAssetClasses(db);

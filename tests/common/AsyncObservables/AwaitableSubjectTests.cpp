@@ -1,6 +1,7 @@
 #include "AsyncObservables/Domain/AsyncObservableExtensions.h"
 #include "AsyncObservables/Domain/AwaitableSubject.h"
 #include "AsyncObservables/Domain/SwitchAwaitableSubject.h"
+#include "support/LoggedSteps.h"
 #include "support/TestSupport.h"
 #include "tasks/Awaitables.h"
 #include "tasks/PlayerLoop.h"
@@ -14,22 +15,8 @@
 namespace {
 
 using namespace Kavo::AsyncObservables;
-using Log = std::vector<std::string>;
-
-tasks::Task<> Step(Log* log, std::string name, int frames) {
-    log->push_back(name + " start");
-    for (int i = 0; i < frames; ++i) {
-        co_await tasks::NextFrame();
-    }
-    log->push_back(name + " end");
-}
-
-tasks::Task<> FailAfter(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        co_await tasks::NextFrame();
-    }
-    throw std::runtime_error("blocking work failed");
-}
+using Log = testsupport::StepLog;
+using testsupport::LoggedStep;
 
 std::string FailureOf(const tasks::Task<>& task) {
     try {
@@ -57,7 +44,7 @@ struct AwaitableSubjectTest : ::testing::Test {
         subject->Subscribe([this, order, frames](const int& v) {
             subject->Block(
                 [this, order, frames, v] {
-                    return Step(&log, std::to_string(order) + ":" + std::to_string(v), frames);
+                    return LoggedStep(&log, std::to_string(order) + ":" + std::to_string(v), frames);
                 },
                 order);
         });
@@ -125,11 +112,11 @@ TEST_F(AwaitableSubjectTest, WorkAcceptedDuringTheWalkRunsBeforeTheDeliveryCompl
         }
         subject->Block(
             [this] {
-                subject->Block([this] { return Step(&log, "5", 0); }, 5);
-                subject->Block([this] { return Step(&log, "1 late", 1); }, 1);
-                subject->Block([this] { return Step(&log, "0 late", 0); }, 0);
-                subject->Block([this] { return Step(&log, "3", 0); }, 3);
-                return Step(&log, "1", 1);
+                subject->Block([this] { return LoggedStep(&log, "5", 0); }, 5);
+                subject->Block([this] { return LoggedStep(&log, "1 late", 1); }, 1);
+                subject->Block([this] { return LoggedStep(&log, "0 late", 0); }, 0);
+                subject->Block([this] { return LoggedStep(&log, "3", 0); }, 3);
+                return LoggedStep(&log, "1", 1);
             },
             1);
     });
@@ -190,7 +177,9 @@ TEST_F(AwaitableSubjectTest, ABatchIsFlushedAtItsTimingOnceItsWorkIsDone) {
             seen.push_back("got " + std::to_string(v));
             if (c.blockingFrames >= 0) {
                 batch->Block(
-                    [&seen, v, frames = c.blockingFrames] { return Step(&seen, std::to_string(v), frames); },
+                    [&seen, v, frames = c.blockingFrames] {
+                        return LoggedStep(&seen, std::to_string(v), frames);
+                    },
                     0);
             }
         });
@@ -242,7 +231,7 @@ TEST_F(AwaitableSubjectTest, AFlushByHandDeliversTheBatchInOrder) {
 
 TEST_F(AwaitableSubjectTest, SubscribeBlockingRunsTheHandlerAsBlockingWork) {
     auto handle = SubscribeBlocking(
-        subject, [this](const int& v) { return Step(&log, "handler " + std::to_string(v), 1); }, 0);
+        subject, [this](const int& v) { return LoggedStep(&log, "handler " + std::to_string(v), 1); }, 0);
     RecordAfter();
     auto sent = subject->OnNext(8);
     EXPECT_EQ(log, (Log{"handler 8 start"}));
@@ -279,11 +268,11 @@ TEST_F(AwaitableSubjectTest, AThrowingSubscriberFailsTheDeliveryAndLeavesTheSubj
 TEST_F(AwaitableSubjectTest, FailingBlockingWorkDropsTheRestAndLeavesTheSubjectIdle) {
     bool fail = true;
     subject->Subscribe([&](const int&) {
-        subject->Block([this] { return Step(&log, "slow", 3); }, 0);
+        subject->Block([this] { return LoggedStep(&log, "slow", 3); }, 0);
         if (std::exchange(fail, false)) {
-            subject->Block([] { return FailAfter(1); }, 0);
+            subject->Block([] { return testsupport::FailAfterFrames(1, "blocking work failed"); }, 0);
         }
-        subject->Block([this] { return Step(&log, "later order", 0); }, 1);
+        subject->Block([this] { return LoggedStep(&log, "later order", 0); }, 1);
     });
     auto failed = subject->OnNext(1);
     Frame();
@@ -358,7 +347,7 @@ TEST_F(AwaitableSubjectTest, ASwitchFollowsTheLatestSource) {
 
     Log seen;
     SubscribeBlocking(
-        followed, [&seen](const int& v) { return Step(&seen, std::to_string(v), 1); }, 0);
+        followed, [&seen](const int& v) { return LoggedStep(&seen, std::to_string(v), 1); }, 0);
     followed->SubscribeAfter([&seen](const int& v) { seen.push_back("after " + std::to_string(v)); });
     std::vector<bool> flags;
     followed->IsExecuting()->Subscribe([&flags](const bool& f) { flags.push_back(f); });
@@ -366,7 +355,8 @@ TEST_F(AwaitableSubjectTest, ASwitchFollowsTheLatestSource) {
     auto a = sys::MakeRef<AwaitableSubject<int>>();
     auto b = sys::MakeRef<AwaitableSubject<int>>();
     Log scratch;
-    b->Subscribe([&b, &scratch](const int&) { b->Block([&scratch] { return Step(&scratch, "b", 1); }, 0); });
+    b->Subscribe(
+        [&b, &scratch](const int&) { b->Block([&scratch] { return LoggedStep(&scratch, "b", 1); }, 0); });
     sources->OnNext(a);
     auto fromA = a->OnNext(1);
     EXPECT_FALSE(fromA.IsCompleted()); // held up through the switch

@@ -9,6 +9,7 @@
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
+#include "ReactiveAssets/BattleReactiveAssets.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
 #include "RemoteConfigs/RemoteConfigProviderReactiveReactiveAsset.h"
 #include "Requests/RequestHandlerReactiveAsset.h"
@@ -55,6 +56,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Haptics::RegisterHapticsAssetClasses(db);
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Analytics::RegisterAnalyticsAssetClasses(db);
+    Assets::RegisterBattleAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

@@ -2,6 +2,7 @@
 
 #include "Domain/Skills/SkillConfig.h"
 #include "Inventory/Runtime/Items/Collections/IInventoryItemCollection.h"
+#include "engine/Random.h"
 #include "system/Exceptions.h"
 #include "system/Format.h"
 #include "system/Log.h"
@@ -31,7 +32,7 @@ LevelWaveController::LevelWaveController(
       currentWave_(sys::MakeRef<rx::ReactiveProperty<std::int32_t>>(0)),
       subscriptions_(sys::MakeRef<rx::CompositeDisposable>()) {
     if (!random_) {
-        throw sys::ArgumentNullException("Value cannot be null. (Parameter 'random')");
+        random_ = []() -> sys::Random& { return engine::Random::Source(); };
     }
 }
 

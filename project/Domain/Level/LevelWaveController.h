@@ -34,7 +34,7 @@ public:
     using EnemyFactoryType = Factories::IFactory<Enemies::EnemyFactoryConstructionArgs, Enemies::IEnemy>;
     using SkillFactoryType =
         Factories::IFactory<Skills::SkillFactoryConstructionArgs, Skills::ISkillController>;
-    // The run's seeded random source.
+    // The run's seeded random source; none draws from the engine's global one, which is the run's.
     using RandomSource = std::function<sys::Random&()>;
 
     LevelWaveController(sys::Ref<ILevelController> levelController,
@@ -42,7 +42,7 @@ public:
                         sys::Ref<EnemyFactoryType> enemyFactory, sys::Ref<SkillFactoryType> skillFactory,
                         sys::Ref<SkillChoice::ISkillChoiceController> skillChoiceController,
                         sys::Ref<rx::IReadOnlyReactiveProperty<sys::Ref<Ticks::ITickProvider>>> tickProvider,
-                        RandomSource random);
+                        RandomSource random = nullptr);
     ~LevelWaveController() override;
 
     sys::Ref<rx::IReadOnlyReactiveCollection<sys::Ref<Enemies::IEnemy>>> ActiveEnemies() const override {

@@ -4,6 +4,7 @@
 #include "ActionSequences/ActionSequenceManagerReactiveAsset.h"
 #include "Analytics/AnalyticsServiceReactiveAsset.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
+#include "ColorPalettes/ColorPaletteAssets.h"
 #include "Database/DatabaseAssetLoading.h"
 #include "Haptics/HapticsReactiveAssets.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
@@ -50,6 +51,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     ActionQueues::RegisterActionQueueAssetClasses(db);
     ActionSequences::RegisterActionSequencesAssetClasses(db);
     Saving::RegisterSavingAssetClasses(db);
+    ColorPalettes::RegisterColorPaletteAssetClasses(db);
     FlyingIcons::RegisterFlyingIconsAssetClasses(db);
     OverlayText::RegisterOverlayTextAssetClasses(db);
     Inventory::RegisterInventoryAssetClasses(db);

@@ -161,14 +161,14 @@ void SdlPainter::DrawGeometry(const DrawCommand& c, int height) {
     if (c.sprite && !texture) {
         color = c.sprite->PlaceholderColor() * c.color;
     }
-    SDL_Color sc{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     Rect region = c.sprite ? c.sprite->TextureRect() : Rect{};
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(c.vertices.size());
     for (const auto& v : c.vertices) {
         SDL_Vertex out;
         out.position = {v.position.x, static_cast<float>(height) - v.position.y};
-        out.color = sc;
+        const Color vc = color * v.tint;
+        out.color = SDL_Color{Channel(vc.r), Channel(vc.g), Channel(vc.b), Channel(vc.a)};
         if (texture && texture->width > 0 && texture->height > 0) {
             float px = region.x + v.uv.x * region.width;
             float py = region.y + v.uv.y * region.height;

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,9 +81,16 @@ void AddImage(const Image& image, const UIGraphicEntry& e, const Camera* camera,
         return;
     }
     DrawCommand c;
+    const auto gradient = image.GetComponent<UIGradient>();
+    const bool graded = gradient && gradient->IsActiveAndEnabled();
+    const Rect local = rt->GetRect();
     for (const auto& v : image.BuildMesh()) {
         Vector3 world = rt->TransformPoint({v.position.x, v.position.y, 0.0f});
-        c.vertices.push_back({RectTransformUtility::WorldToScreenPoint(camera, world), v.uv});
+        DrawVertex out{RectTransformUtility::WorldToScreenPoint(camera, world), v.uv};
+        if (graded && local.height > 0.0f) {
+            out.tint = gradient->At((v.position.y - local.y) / local.height);
+        }
+        c.vertices.push_back(out);
     }
     if (c.vertices.empty()) {
         return;

@@ -15,8 +15,9 @@
 namespace engine {
 
 struct DrawVertex {
-    Vector2 position; // screen pixels
-    Vector2 uv;       // 0..1 over the sprite's region
+    Vector2 position;            // screen pixels
+    Vector2 uv;                  // 0..1 over the sprite's region
+    Color tint = Color::white(); // multiplied into the command's colour (gradients)
 };
 
 struct DrawText {

@@ -1,7 +1,8 @@
-// A rendering material: a name and float properties the renderer reads (the stencil compare of
-// an inverse mask, "_StencilComp" = 6 for "not equal").
+// A rendering material: a name, a main colour and float properties the renderer reads (the
+// stencil compare of an inverse mask, "_StencilComp" = 6 for "not equal").
 #pragma once
 
+#include "engine/math/Color.h"
 #include "system/Object.h"
 
 #include <map>
@@ -17,6 +18,9 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
+    // The main colour ("_Color"), opaque white by default.
+    Color GetColor() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
     bool HasProperty(const std::string& name) const { return floats_.count(name) != 0; }
     float GetFloat(const std::string& name) const {
         auto it = floats_.find(name);
@@ -34,6 +38,7 @@ public:
 
 private:
     std::string name_;
+    Color color_ = Color::white();
     std::map<std::string, float> floats_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
 
 using namespace engine;
 using uitest::UiTest;
@@ -127,4 +128,35 @@ TEST_F(UiTest, EveryRootCanvasBelowOneObjectIsDrawn) {
     masked->AddComponent<Image>();
     masked->AddComponent<Mask>()->SetShowMaskGraphic(false);
     EXPECT_EQ(DrawList::Build().commands.size(), 3u);
+}
+
+TEST_F(UiTest, AGradientTintsAnImageFromTopToBottom) {
+    auto image = ImageAt("Graded", {0, 0}, {100, 100});
+    auto gradient = image->GetGameObject()->AddComponent<UIGradient>();
+    gradient->SetColor1(Color{1, 0, 0, 1});
+    gradient->SetColor2(Color{0, 0, 1, 1});
+    auto frame = DrawList::Build();
+    ASSERT_EQ(frame.commands.size(), 1u);
+    float top = -1.0f;
+    float bottom = 1e9f;
+    for (const auto& v : frame.commands[0].vertices) {
+        top = std::max(top, v.position.y);
+        bottom = std::min(bottom, v.position.y);
+    }
+    for (const auto& v : frame.commands[0].vertices) {
+        const Color expected = v.position.y == top ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+        EXPECT_EQ(v.tint, expected) << v.position.y;
+    }
+    gradient->SetEnabled(false);
+    const auto plain = DrawList::Build();
+    for (const auto& v : plain.commands[0].vertices) {
+        EXPECT_EQ(v.tint, Color::white());
+    }
+}
+
+TEST(MaterialTest, MainColourDefaultsToWhite) {
+    Material m;
+    EXPECT_EQ(m.GetColor(), Color::white());
+    m.SetColor(Color{0.5f, 0.5f, 0.5f, 1});
+    EXPECT_EQ(Material(m).GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }

@@ -247,6 +247,19 @@ struct ReadMembers {
 void ReadRecordHeader(Reader& reader, std::size_t& sizesAt, std::size_t& present);
 void SkipRecordTail(Reader& reader, std::size_t sizesAt, std::size_t present, std::size_t known);
 
+// A present record's header and members into `v`: members the data does not hold (or holds with
+// size 0) keep the values `v` has.
+template <class T> void ReadRecordMembers(Reader& r, T& v) {
+    r.Enter();
+    std::size_t sizesAt = 0;
+    std::size_t present = 0;
+    ReadRecordHeader(r, sizesAt, present);
+    ReadMembers visitor{r, sizesAt, present};
+    v.Describe(visitor);
+    SkipRecordTail(r, sizesAt, present, visitor.index);
+    r.Leave();
+}
+
 } // namespace detail
 
 // Records: a member count, each member's size, then the members. An absent record is 0xFF.
@@ -274,14 +287,7 @@ template <Record T> struct Codec<T> {
             r.ReadByte();
             return;
         }
-        r.Enter();
-        std::size_t sizesAt = 0;
-        std::size_t present = 0;
-        detail::ReadRecordHeader(r, sizesAt, present);
-        detail::ReadMembers visitor{r, sizesAt, present};
-        v.Describe(visitor);
-        detail::SkipRecordTail(r, sizesAt, present, visitor.index);
-        r.Leave();
+        detail::ReadRecordMembers(r, v);
     }
     static void WriteNull(Writer& w) { w.WriteNullRecord(); }
     static bool TryReadNull(Reader& r) {

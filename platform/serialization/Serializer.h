@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace serialization {
@@ -31,6 +32,19 @@ template <class T> T Deserialize(std::span<const std::uint8_t> bytes) {
     T value{};
     Deserialize(bytes, value);
     return value;
+}
+
+// Reads a record written by the built-in encoding into an existing value: members the bytes do
+// not hold keep their current values, and an absent record changes nothing. On malformed input it
+// throws sys::SerializationException and the value is left as it was.
+template <Record T> void DeserializeInto(std::span<const std::uint8_t> bytes, T& value) {
+    Reader reader(bytes);
+    if (reader.PeekByte() == 0xFF) {
+        return;
+    }
+    T updated = value;
+    detail::ReadRecordMembers(reader, updated);
+    value = std::move(updated);
 }
 
 // By the value's run-time type; the type must be registered (EnsureRegistered or a custom formatter).

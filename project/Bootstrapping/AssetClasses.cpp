@@ -18,6 +18,7 @@
 #include "ScreenEffects/ScreenEffectReactiveAsset.h"
 #include "ScriptableCommands/ScriptableCommandLoading.h"
 #include "ScriptableConditions/ScriptableConditionLoading.h"
+#include "Sessions/SessionProviderReactiveAsset.h"
 #include "SignalBus/SignalBusReactiveAsset.h"
 #include "Ticks/Runtime/CompositeTickableReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
@@ -59,6 +60,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Analytics::RegisterAnalyticsAssetClasses(db);
     Assets::RegisterBattleAssetClasses(db);
+    Sessions::RegisterSessionsAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

@@ -53,6 +53,8 @@ TEST_F(StartUpTest, EveryModulesAssetClassesAreRegisteredInOneCall) {
                              "DeserializerFromPathReactiveAsset",
                              "SignalBusReactiveAsset",
                              "AnalyticsServiceReactiveAsset",
+                             "SessionProviderReactiveAsset",
+                             "IsSessionCount",
                              "BootstrapProject",
                              "ProjectBootstrapRunner"};
     for (const char* name : classes) {

@@ -3,15 +3,51 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EnabledRegistry.h"
+#include "rx/Subject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace engine {
 
 namespace {
 using Registry = detail::EnabledRegistry<Camera>;
+using CameraUpdates = rx::Subject<sys::Ref<Camera>>;
+
+// One notification per player loop, living as long as its loop's callback.
+std::map<tasks::PlayerLoop*, std::weak_ptr<CameraUpdates>>& UpdatesByLoop() {
+    static std::map<tasks::PlayerLoop*, std::weak_ptr<CameraUpdates>> updates;
+    return updates;
+}
+
+sys::Ref<CameraUpdates> UpdatesFor(tasks::PlayerLoop& loop) {
+    auto& all = UpdatesByLoop();
+    if (auto it = all.find(&loop); it != all.end()) {
+        if (auto updates = it->second.lock()) {
+            return updates;
+        }
+    }
+    auto updates = sys::MakeRef<CameraUpdates>();
+    CameraUpdates* raw = updates.get();
+    // The callback owns the subject; its token is never disposed, so it lives as long as the loop.
+    loop.AddCallback(tasks::PlayerLoopTiming::PostLateUpdate, [updates, raw] {
+        if (!raw->HasObservers()) {
+            return;
+        }
+        for (const auto& camera : Camera::AllCameras()) {
+            raw->OnNext(camera);
+        }
+    });
+    all[&loop] = updates;
+    return updates;
+}
 } // namespace
+
+sys::Ref<rx::IObservable<sys::Ref<Camera>>> Camera::OnCameraUpdated() {
+    return UpdatesFor(tasks::PlayerLoop::RequireCurrent());
+}
 
 void Camera::OnEnable() {
     Registry::Add(*this);

@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics3d/PhysicsScene.h"
+#include "rx/Core.h"
 
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     static sys::Ref<Camera> Main();
     // Every enabled camera of the current engine, by ascending depth.
     static std::vector<sys::Ref<Camera>> AllCameras();
+    // The camera rig's notification: raised for every enabled camera once a frame at post-late
+    // update, after every LateUpdate had its chance to move the cameras.
+    static sys::Ref<rx::IObservable<sys::Ref<Camera>>> OnCameraUpdated();
 
 protected:
     void OnEnable() override;

@@ -1,0 +1,31 @@
+// A background that follows its camera horizontally by a share of the camera's distance from
+// the background's starting x (1: fixed to the camera; 0: stays in place), after the camera has
+// moved each frame. Its y and z never change.
+#pragma once
+
+#include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReferenceComponent.h"
+#include "engine/ui/Camera.h"
+
+namespace Kavo::Cameras {
+
+class ParallaxBackground : public ReactiveAssets::ReactiveAssetReferenceComponent<engine::Camera> {
+public:
+    ParallaxBackground() = default;
+    ParallaxBackground(const ParallaxBackground& other)
+        : sys::Object(other), ReactiveAssetReferenceComponent<engine::Camera>(other),
+          parallaxEffectStrength(other.parallaxEffectStrength) {}
+    ENGINE_CLONEABLE(ParallaxBackground)
+
+    float parallaxEffectStrength = 1.0f;
+
+protected:
+    void Awake() override;
+    void OnModelChanged(const sys::Ref<engine::Camera>& model) override;
+
+private:
+    void Follow(const engine::Camera& camera);
+
+    engine::Vector3 initialPosition;
+};
+
+} // namespace Kavo::Cameras

@@ -4,6 +4,7 @@
 #include "ActionSequences/ActionSequenceManagerReactiveAsset.h"
 #include "Analytics/AnalyticsServiceReactiveAsset.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
+#include "Cameras/CameraReactiveAsset.h"
 #include "ColorPalettes/ColorPaletteAssets.h"
 #include "Database/DatabaseAssetLoading.h"
 #include "Haptics/HapticsReactiveAssets.h"
@@ -58,6 +59,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Inventory::RegisterInventoryAssetClasses(db);
     Haptics::RegisterHapticsAssetClasses(db);
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
+    Cameras::RegisterCamerasAssetClasses(db);
     Analytics::RegisterAnalyticsAssetClasses(db);
     Assets::RegisterBattleAssetClasses(db);
     Sessions::RegisterSessionsAssetClasses(db);

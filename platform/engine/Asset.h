@@ -89,6 +89,26 @@ private:
     std::string filePath_;
 };
 
+// A text file by its path (with extension), read whole when loaded: design tables and the like.
+class TextAsset final : public Asset {
+public:
+    const std::string& FilePath() const { return filePath_; }
+    const std::string& Text() const { return text_; }
+
+    // A text asset made in code, without a file.
+    static sys::Ref<TextAsset> Create(std::string name, std::string text) {
+        auto asset = sys::MakeRef<TextAsset>();
+        asset->SetName(std::move(name));
+        asset->text_ = std::move(text);
+        return asset;
+    }
+
+private:
+    friend class AssetDatabase;
+    std::string filePath_;
+    std::string text_;
+};
+
 // A sound file. The length is read from WAV headers; otherwise it is 0 unless set.
 class AudioClip final : public Asset {
 public:

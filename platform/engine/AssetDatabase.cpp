@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -308,12 +309,31 @@ sys::Ref<AudioClip> AssetDatabase::LoadAudioClip(const std::string& path) {
     return clip;
 }
 
+sys::Ref<TextAsset> AssetDatabase::LoadTextAsset(const std::string& path) {
+    if (auto it = texts_.find(path); it != texts_.end()) {
+        return it->second;
+    }
+    auto text = sys::MakeRef<TextAsset>();
+    text->filePath_ = ExistingFile(path);
+    text->assetPath_ = path;
+    text->className_ = "TextAsset";
+    Name(*text, path);
+    std::ifstream in(text->filePath_, std::ios::binary);
+    text->text_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw sys::IOException("Could not read the text asset " + text->filePath_);
+    }
+    texts_[path] = text;
+    return text;
+}
+
 void AssetDatabase::Clear() {
     loaded_.clear();
     ids_.clear();
     sprites_.clear();
     fonts_.clear();
     clips_.clear();
+    texts_.clear();
 }
 
 } // namespace engine

@@ -123,6 +123,8 @@ public:
     sys::Ref<Sprite> LoadSprite(const std::string& path);
     sys::Ref<Font> LoadFont(const std::string& path);
     sys::Ref<AudioClip> LoadAudioClip(const std::string& path);
+    // The file's bytes as they are (no line-ending or encoding change); IOException when unreadable.
+    sys::Ref<TextAsset> LoadTextAsset(const std::string& path);
 
     // Drops every loaded asset (the next load reads the files again).
     void Clear();
@@ -142,6 +144,7 @@ private:
     std::map<std::string, sys::Ref<Sprite>> sprites_;
     std::map<std::string, sys::Ref<Font>> fonts_;
     std::map<std::string, sys::Ref<AudioClip>> clips_;
+    std::map<std::string, sys::Ref<TextAsset>> texts_;
 };
 
 template <class T> sys::Ref<T> AssetLoadContext::Reference(const nlohmann::json& value) {

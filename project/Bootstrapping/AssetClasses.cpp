@@ -3,6 +3,7 @@
 #include "ActionQueue/ActionQueueReactiveAsset.h"
 #include "ActionSequences/ActionSequenceManagerReactiveAsset.h"
 #include "Analytics/AnalyticsServiceReactiveAsset.h"
+#include "Audio/AudioReactiveAssets.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Cameras/CameraReactiveAsset.h"
 #include "ColorPalettes/ColorPaletteAssets.h"
@@ -60,6 +61,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Haptics::RegisterHapticsAssetClasses(db);
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Cameras::RegisterCamerasAssetClasses(db);
+    Audio::RegisterAudioControlAssetClasses(db);
     Analytics::RegisterAnalyticsAssetClasses(db);
     Assets::RegisterBattleAssetClasses(db);
     Sessions::RegisterSessionsAssetClasses(db);
@@ -72,6 +74,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
             auto entry = sys::MakeRef<BootstrapProjectInternal>();
             entry->playerPrefsController = ctx.Reference<PlayerPrefs::PlayerPrefsController>(
                 json.value("playerPrefsController", nlohmann::json()));
+            entry->audioMixer = ctx.Reference<engine::AudioMixer>(json.value("audioMixer", nlohmann::json()));
             asset.SetValue(entry);
         });
     db.RegisterClass<ProjectBootstrapRunner>(

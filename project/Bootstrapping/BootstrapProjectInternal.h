@@ -8,6 +8,8 @@
 #include "Bootstrap/Runtime/BootstrapperAsset.h"
 #include "Bootstrapping/RunRandom.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
 
@@ -17,6 +19,11 @@ public:
     sys::Ref<RunRandom> random;
     // The stored settings' front; without one, a run makes its own over the engine's settings.
     sys::Ref<PlayerPrefs::PlayerPrefsController> playerPrefsController;
+    // The mixer whose "SFXVolume" and "MusicVolume" the audio controller drives; may be null.
+    sys::Ref<engine::AudioMixer> audioMixer;
+    // What pooled sound-effect sources are copied from; without one, the first run makes a plain
+    // source on an inactive object kept across scene loads.
+    sys::Ref<engine::AudioSource> audioSourceTemplate;
 
 protected:
     tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;

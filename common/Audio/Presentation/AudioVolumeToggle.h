@@ -1,0 +1,28 @@
+// What the music and effects toggles share: on while their volume is above 0, and switching
+// sets the volume to 1 (on) or 0 (off).
+#pragma once
+
+#include "Audio/IAudioController.h"
+#include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReferenceComponent.h"
+#include "engine/ui/Toggle.h"
+
+namespace Kavo::Audio::Presentation {
+
+class AudioVolumeToggle : public ReactiveAssets::ReactiveAssetReferenceComponent<IAudioController> {
+public:
+    AudioVolumeToggle() = default;
+    AudioVolumeToggle(const AudioVolumeToggle& other)
+        : sys::Object(other), ReactiveAssetReferenceComponent<IAudioController>(other), toggle(other.toggle) {
+    }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(toggle); }
+
+    sys::Ref<engine::Toggle> toggle;
+
+protected:
+    void OnModelChanged(const sys::Ref<IAudioController>& model) override;
+
+    virtual sys::Ref<rx::IReadOnlyReactiveProperty<float>> Volume(IAudioController& model) const = 0;
+    virtual void SetVolume(IAudioController& model, float volume) const = 0;
+};
+
+} // namespace Kavo::Audio::Presentation

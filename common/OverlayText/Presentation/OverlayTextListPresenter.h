@@ -1,0 +1,48 @@
+// Shows each overlay message in the next of a ring of text slots for a set time: the slot's
+// text and colour are replaced at once, it is shown above the other slots, and it hides again
+// after activeDurationInSeconds of scaled time unless a newer message took it meanwhile.
+#pragma once
+
+#include "Animations/ActiveHandler.h"
+#include "OverlayText/Presentation/OverlayTextPresenter.h"
+#include "UI/Text/TextView.h"
+#include "engine/Routine.h"
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Kavo::OverlayText::Presentation {
+
+class OverlayTextListPresenter : public OverlayTextPresenter {
+public:
+    OverlayTextListPresenter() = default;
+    OverlayTextListPresenter(const OverlayTextListPresenter& other)
+        : sys::Object(other), OverlayTextPresenter(other), textViews(other.textViews),
+          activeHandlers(other.activeHandlers), activeDurationInSeconds(other.activeDurationInSeconds) {}
+    ENGINE_CLONEABLE(OverlayTextListPresenter)
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(textViews);
+        map.Remap(activeHandlers);
+    }
+
+    // Slot i is textViews[i], shown and hidden by activeHandlers[i].
+    std::vector<sys::Ref<UI::TextView>> textViews;
+    std::vector<sys::Ref<Animations::ActiveHandler>> activeHandlers;
+    float activeDurationInSeconds = 2.0f;
+
+    std::int32_t CurrentIndex() const { return currentIndex; }
+
+protected:
+    void Awake() override;
+    void OnTextAdded(const IOverlayTextController::OverlayTextSignal& text) override;
+
+private:
+    std::int32_t SlotCount() const;
+    engine::Routine HideAfterWait(std::int32_t slot);
+
+    std::map<std::int32_t, engine::RoutineHandle> hideRoutines;
+    std::int32_t currentIndex = 0;
+};
+
+} // namespace Kavo::OverlayText::Presentation

@@ -22,3 +22,15 @@ OutOfRange(const std::string& parameter, const std::string& actualValue,
 }
 
 } // namespace Kavo::Ringfort::Constants
+
+namespace Kavo::Ringfort::Constants {
+
+// The original runtime's error for a search that ran past its iteration limit.
+class StackOverflowException : public sys::SystemException {
+public:
+    explicit StackOverflowException(std::string message = "Operation caused a stack overflow.")
+        : sys::SystemException(std::move(message)) {}
+    const char* KindName() const noexcept override { return "StackOverflowException"; }
+};
+
+} // namespace Kavo::Ringfort::Constants

@@ -17,7 +17,7 @@ sys::Ref<IEnemy> EnemyFactory::Create(const ConstructionArgs& args, sys::Ref<rx:
     auto attacksController = Get<Attacks::IAttacksController>();
     auto tickables = Get<Ticks::CompositeTickable>();
     auto enemy = sys::MakeRef<Enemy>(*config, args.Position, std::move(levelController),
-                                     std::move(attacksController), std::move(tickables));
+                                     std::move(attacksController), std::move(tickables), engineClock_);
     enemy->Initialize();
     disposable = enemy;
     return enemy;

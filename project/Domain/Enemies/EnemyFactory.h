@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Bootstrap/Runtime/ContainerFactory.h"
+#include "Domain/Enemies/Enemy.h"
 #include "Domain/Enemies/IEnemy.h"
 #include "engine/math/Vector2.h"
 #include "system/OrderedMap.h"
@@ -21,7 +22,9 @@ public:
     using ConstructionArgs = EnemyFactoryConstructionArgs;
     using Configs = sys::OrderedMap<std::string, sys::Ref<EnemyConfig>>;
 
-    explicit EnemyFactory(Configs configs) : configs_(std::move(configs)) {}
+    // The clock of the enemies' timed effects: the engine's scaled time unless given.
+    explicit EnemyFactory(Configs configs, Enemy::EngineClock engineClock = nullptr)
+        : configs_(std::move(configs)), engineClock_(std::move(engineClock)) {}
 
     using Bootstrap::ContainerFactory<EnemyFactoryConstructionArgs, IEnemy>::Create;
     // The enemy, initialised; the disposable is the enemy itself.
@@ -29,6 +32,7 @@ public:
 
 private:
     Configs configs_;
+    Enemy::EngineClock engineClock_;
 };
 
 } // namespace Kavo::Ringfort::Enemies

@@ -9,6 +9,7 @@
 #include "ColorPalettes/ColorPaletteAssets.h"
 #include "Database/DatabaseAssetLoading.h"
 #include "Haptics/HapticsReactiveAssets.h"
+#include "Inventory/Presentation/InventoryPresentationAssetLoading.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
@@ -58,6 +59,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     FlyingIcons::RegisterFlyingIconsAssetClasses(db);
     OverlayText::RegisterOverlayTextAssetClasses(db);
     Inventory::RegisterInventoryAssetClasses(db);
+    Inventory::RegisterInventoryPresentationAssetClasses(db);
     Haptics::RegisterHapticsAssetClasses(db);
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Cameras::RegisterCamerasAssetClasses(db);

@@ -1,0 +1,45 @@
+// Shows each tooltip that becomes active with one of a fixed set of tooltip presenters and
+// hands the presenter back when the tooltip goes. A tooltip that finds every presenter in use is
+// not shown, with a warning.
+#pragma once
+
+#include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReferenceComponent.h"
+#include "Tooltips/ITooltipController.h"
+#include "Tooltips/Presentation/TooltipPresenter.h"
+
+#include <vector>
+
+namespace Kavo::Tooltips::Presentation {
+
+class TooltipCollectionPresenter
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<ITooltipController> {
+public:
+    static constexpr const char* NoFreePresenterWarning =
+        "Every tooltip presenter is in use; the tooltip is not shown";
+
+    TooltipCollectionPresenter() = default;
+    TooltipCollectionPresenter(const TooltipCollectionPresenter& other)
+        : sys::Object(other), ReactiveAssetReferenceComponent<ITooltipController>(other),
+          tooltipPresenters(other.tooltipPresenters) {}
+    ENGINE_CLONEABLE(TooltipCollectionPresenter)
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(tooltipPresenters); }
+
+    // As many as can be shown at once.
+    std::vector<sys::Ref<TooltipPresenter>> tooltipPresenters;
+
+    std::size_t ActivePresenterCount() const { return activePresenters.size(); }
+
+protected:
+    void Awake() override;
+    void OnModelChanged(const sys::Ref<ITooltipController>& model) override;
+
+private:
+    void OnTooltipAdded(const sys::Ref<Tooltip>& tooltip);
+    void OnTooltipRemoved(const sys::Ref<Tooltip>& tooltip);
+
+    std::vector<sys::Ref<TooltipPresenter>> tooltipPresenterPool;
+    // In the order they were taken.
+    std::vector<sys::Ref<TooltipPresenter>> activePresenters;
+};
+
+} // namespace Kavo::Tooltips::Presentation

@@ -24,6 +24,7 @@
 #include "Sessions/SessionProviderReactiveAsset.h"
 #include "SignalBus/SignalBusReactiveAsset.h"
 #include "Ticks/Runtime/CompositeTickableReactiveAsset.h"
+#include "Tooltips/TooltipControllerReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioAssets.h"
@@ -64,6 +65,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Cameras::RegisterCamerasAssetClasses(db);
     Audio::RegisterAudioControlAssetClasses(db);
+    Tooltips::RegisterTooltipsAssetClasses(db);
     Analytics::RegisterAnalyticsAssetClasses(db);
     Assets::RegisterBattleAssetClasses(db);
     Sessions::RegisterSessionsAssetClasses(db);

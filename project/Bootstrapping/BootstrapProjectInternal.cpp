@@ -6,6 +6,7 @@
 #include "OverlayText/OverlayTextController.h"
 #include "ScreenEffects/ScreenEffect.h"
 #include "ScreenEffects/ScreenEffectReactiveAsset.h"
+#include "Tooltips/TooltipController.h"
 #include "UI/FlyingIcons/FlyingIconsController.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "engine/GameObject.h"
@@ -39,6 +40,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
         playerPrefsController ? playerPrefsController : sys::MakeRef<PlayerPrefs::PlayerPrefsController>();
     Bind<PlayerPrefs::PlayerPrefsController>(prefs);
     Bind<OverlayText::IOverlayTextController>(sys::MakeRef<OverlayText::OverlayTextController>());
+    Bind<Tooltips::ITooltipController>(sys::MakeRef<Tooltips::TooltipController>());
     Bind<Haptics::IHapticsEnabledController>(sys::MakeRef<Haptics::HapticsEnabledController>(prefs));
     if (!engine::Alive(audioSourceTemplate)) {
         audioSourceTemplate = MakeAudioSourceTemplate();

@@ -1,5 +1,9 @@
+#include "Audio/AudioController.h"
 #include "Bootstrapping/AssetClasses.h"
 #include "Bootstrapping/BootstrapProjectInternal.h"
+#include "Haptics/IHapticsEnabledController.h"
+#include "OverlayText/IOverlayTextController.h"
+#include "Tooltips/ITooltipController.h"
 #include "engine/Engine.h"
 #include "support/TestSupport.h"
 
@@ -55,6 +59,13 @@ TEST_F(StartUpTest, EveryModulesAssetClassesAreRegisteredInOneCall) {
                              "AnalyticsServiceReactiveAsset",
                              "SessionProviderReactiveAsset",
                              "IsSessionCount",
+                             "FlyingIconsControllerReactiveAsset",
+                             "OverlayTextControllerReactiveAsset",
+                             "HapticPatternReactiveAsset",
+                             "ScreenEffectReactiveAsset",
+                             "CameraReactiveAsset",
+                             "SoundFXReactiveAsset",
+                             "TooltipControllerReactiveAsset",
                              "BootstrapProject",
                              "ProjectBootstrapRunner"};
     for (const char* name : classes) {
@@ -95,4 +106,38 @@ TEST_F(StartUpTest, TheEntryStepBindsTheRunsRandomSourceInEveryRun) {
 TEST_F(StartUpTest, WithoutARandomSourceNothingIsBoundForIt) {
     auto container = RunEntry(sys::MakeRef<boot::BootstrapProjectInternal>());
     EXPECT_FALSE(container->HasValue<boot::RunRandom>(sys::Any(boot::RunRandomKey)));
+}
+
+TEST_F(StartUpTest, TheEntryStepBindsThePresentationServices) {
+    auto container = RunEntry(sys::MakeRef<boot::BootstrapProjectInternal>());
+    EXPECT_TRUE(container->HasValue<Kavo::PlayerPrefs::PlayerPrefsController>());
+    EXPECT_TRUE(container->HasValue<Kavo::OverlayText::IOverlayTextController>());
+    EXPECT_TRUE(container->HasValue<Kavo::Tooltips::ITooltipController>());
+    EXPECT_TRUE(container->HasValue<Kavo::Haptics::IHapticsEnabledController>());
+    EXPECT_TRUE(container->HasValue<Kavo::Audio::AudioSourceFactory>());
+    EXPECT_TRUE(container->HasValue<Kavo::Audio::IAudioController>());
+}
+
+TEST_F(StartUpTest, RebuiltContainersKeepOnePoolOfTwentyAudioSources) {
+    auto step = sys::MakeRef<boot::BootstrapProjectInternal>();
+    auto liveSources = [this] {
+        std::size_t count = 0;
+        for (const auto& root : engine->AllRoots()) {
+            count += root->GetComponentsInChildren<engine::AudioSource>(true).size();
+        }
+        return count;
+    };
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        step->Reset();
+        auto container = RunEntry(step);
+        container->InitializeBoundObjects();
+        for (int frame = 0; frame < 6; ++frame) {
+            engine->Step(1.0 / 60.0);
+        }
+        // The pool's twenty and the template they are copied from.
+        EXPECT_EQ(liveSources(), 21u);
+        container->DisposeBoundObjects();
+        engine->Step(1.0 / 60.0);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "ActionQueue/ActionQueueReactiveAsset.h"
 #include "ActionSequences/ActionSequenceManagerReactiveAsset.h"
+#include "Ads/RewardedAdReactiveAsset.h"
 #include "Analytics/AnalyticsServiceReactiveAsset.h"
 #include "Audio/AudioReactiveAssets.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
@@ -69,6 +70,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Analytics::RegisterAnalyticsAssetClasses(db);
     Assets::RegisterBattleAssetClasses(db);
     Sessions::RegisterSessionsAssetClasses(db);
+    Ads::RegisterAdsAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

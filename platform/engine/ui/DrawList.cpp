@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
@@ -153,6 +154,69 @@ void AddText(const Text& text, const UIGraphicEntry& e, const Camera* camera, Dr
     }
 }
 
+// Each live particle as a square of its size facing the screen, tinted by its colour and showing
+// the system's texture region; a system under a canvas draws through that canvas's camera (none
+// for an overlay), any other through the main camera.
+void AddParticles(const ParticleSystem& system, DrawFrame& frame) {
+    if (system.Particles().empty()) {
+        return;
+    }
+    const Camera* camera = nullptr;
+    sys::Ref<Camera> kept;
+    if (auto canvas = system.GetComponentInParent<Canvas>()) {
+        auto root = canvas->RootCanvas();
+        kept = root ? root->ScreenCamera() : nullptr;
+    } else {
+        kept = Camera::Main();
+        if (!kept) {
+            return;
+        }
+    }
+    camera = kept.get();
+    const ParticleTexture& texture = system.Texture();
+    // The region in texture fractions, as uv over the sprite's own region.
+    Vector2 uvMin{0.0f, 0.0f};
+    Vector2 uvMax{1.0f, 1.0f};
+    if (const auto& sprite = texture.mainTexture; sprite && sprite->Width() > 0 && sprite->Height() > 0) {
+        const Rect region = sprite->TextureRect();
+        const float w = static_cast<float>(sprite->Width());
+        const float h = static_cast<float>(sprite->Height());
+        if (region.width > 0.0f && region.height > 0.0f) {
+            uvMin = {(texture.offset.x * w - region.x) / region.width,
+                     (texture.offset.y * h - region.y) / region.height};
+            uvMax = {((texture.offset.x + texture.scale.x) * w - region.x) / region.width,
+                     ((texture.offset.y + texture.scale.y) * h - region.y) / region.height};
+        }
+    }
+    const float scale = system.GetTransform() ? system.GetTransform()->LossyScale().x : 1.0f;
+    DrawCommand c;
+    c.sprite = texture.mainTexture;
+    c.color = Color::white();
+    c.vertices.reserve(system.Particles().size() * 6);
+    for (const auto& p : system.Particles()) {
+        const Vector3 world = system.WorldPosition(p);
+        float half = 0.5f * p.size * scale;
+        Vector2 centre{world.x, world.y};
+        if (camera) {
+            const Vector3 s = camera->WorldToScreenPoint(world);
+            if (!camera->Orthographic() && s.z <= 0.0f) {
+                continue;
+            }
+            const float unitsPerPixel = camera->WorldUnitsPerPixel(s.z);
+            half = unitsPerPixel > 0.0f ? half / unitsPerPixel : 0.0f;
+            centre = {s.x, s.y};
+        }
+        const DrawVertex v[4] = {{{centre.x - half, centre.y - half}, {uvMin.x, uvMin.y}, p.color},
+                                 {{centre.x - half, centre.y + half}, {uvMin.x, uvMax.y}, p.color},
+                                 {{centre.x + half, centre.y + half}, {uvMax.x, uvMax.y}, p.color},
+                                 {{centre.x + half, centre.y - half}, {uvMax.x, uvMin.y}, p.color}};
+        c.vertices.insert(c.vertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+    }
+    if (!c.vertices.empty()) {
+        frame.commands.push_back(std::move(c));
+    }
+}
+
 } // namespace
 
 DrawFrame DrawList::Build() {
@@ -181,6 +245,16 @@ DrawFrame DrawList::Build() {
                     AddImage(*image, e, b.camera, frame);
                 } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
                     AddText(*text, e, b.camera, frame);
+                }
+            }
+        }
+    }
+    // Over everything else, as the flying reward icons fly above the screens.
+    if (auto* engine = Engine::CurrentOrNull()) {
+        for (const auto& root : engine->AllRoots()) {
+            for (const auto& system : root->GetComponentsInChildren<ParticleSystem>(false)) {
+                if (system->IsActiveAndEnabled()) {
+                    AddParticles(*system, frame);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 
 #include "Inventory/Runtime/Items/Collections/InventoryItemCollectionReactiveAsset.h"
+#include "Inventory/Runtime/Rewards/RewardsPopUpControllerReactiveAsset.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
 
 #include <string>
@@ -94,6 +95,8 @@ SerializableInventoryItemCollection ReadSerializableInventoryItemCollection(cons
 void RegisterInventoryAssetClasses(engine::AssetDatabase& db) {
     ReactiveAssets::RegisterReactiveAssetClass<InventoryItemCollectionReactiveAsset>(
         db, "InventoryItemCollectionReactiveAsset");
+    ReactiveAssets::RegisterReactiveAssetClass<RewardsPopUpControllerReactiveAsset>(
+        db, "RewardsPopUpControllerReactiveAsset");
 }
 
 } // namespace Kavo::Inventory

@@ -4,6 +4,7 @@
 
 #include "Saving/SerializableRef.h"
 #include "serialization/Codec.h"
+#include "system/DateTimeOffset.h"
 #include "system/Exceptions.h"
 #include "system/OrderedMap.h"
 
@@ -52,6 +53,22 @@ template <> struct JsonCodec<serialization::Timestamp> {
     static void FromJson(const Json& j, serialization::Timestamp& v) {
         v.UtcTicks = j.value("UtcTicks", std::uint64_t{0});
         v.OffsetMinutes = j.value("OffsetMinutes", std::int16_t{0});
+    }
+};
+
+// The same two fields as Timestamp: the UTC instant and the offset in whole minutes.
+template <> struct JsonCodec<sys::DateTimeOffset> {
+    static Json ToJson(const sys::DateTimeOffset& v) {
+        return Json{{"UtcTicks", v.UtcTicks()},
+                    {"OffsetMinutes", v.Offset().Ticks() / sys::TimeSpan::TicksPerMinute}};
+    }
+    static void FromJson(const Json& j, sys::DateTimeOffset& v) {
+        try {
+            v = sys::DateTimeOffset::FromUtcTicks(j.value("UtcTicks", std::int64_t{0}))
+                    .ToOffset(sys::TimeSpan::FromMinutes(j.value("OffsetMinutes", 0.0)));
+        } catch (const std::exception& e) {
+            throw sys::SerializationException(std::string("Invalid point in time: ") + e.what());
+        }
     }
 };
 

@@ -9,6 +9,7 @@
 #include "Cameras/CameraReactiveAsset.h"
 #include "ColorPalettes/ColorPaletteAssets.h"
 #include "Database/DatabaseAssetLoading.h"
+#include "Domain/Inventory/StartingInventoryConfig.h"
 #include "Haptics/HapticsReactiveAssets.h"
 #include "Inventory/Presentation/InventoryPresentationAssetLoading.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
@@ -71,6 +72,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Assets::RegisterBattleAssetClasses(db);
     Sessions::RegisterSessionsAssetClasses(db);
     Ads::RegisterAdsAssetClasses(db);
+    Quarrykin::Inventory::RegisterStartingInventoryAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

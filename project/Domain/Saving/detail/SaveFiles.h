@@ -1,0 +1,31 @@
+// The save file's companions on the disk: the backup of the previous good file, and the files set
+// aside because they could not be read (kept, never overwritten or deleted).
+#pragma once
+
+#include "system/DateTimeOffset.h"
+
+#include <string>
+
+namespace Kavo::Template::Saving::detail {
+
+class SaveFiles {
+public:
+    explicit SaveFiles(std::string path);
+
+    const std::string& Main() const { return main_; }
+    const std::string& Backup() const { return backup_; }
+
+    // Makes the backup a copy of the main file as it is now (atomically; nothing when there is no
+    // main file). Throws sys::IOException when the copy cannot be made; the old backup then stays.
+    void KeepBackup() const;
+
+    // Renames an unreadable file to file + ".corrupt-" + the UTC time (a free name is chosen when
+    // that one is taken) and returns the new path. Throws sys::IOException when it cannot be moved.
+    static std::string SetAside(const std::string& file, const sys::DateTimeOffset& nowUtc);
+
+private:
+    std::string main_;
+    std::string backup_;
+};
+
+} // namespace Kavo::Template::Saving::detail

@@ -1,0 +1,60 @@
+#include "SaveRig.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Kavo::Template::Saving::GameSaveData;
+
+// A child process saves every frame and is killed at a random moment; every time, the next start
+// reads a complete save (never an unreadable one) that is no older than the one before.
+TEST(SaveCrashSafetyTest, AKilledWriterNeverLeavesAnUnreadableSave) {
+    savetest::SaveRig rig;
+    testsupport::LogCapture log;
+    std::mt19937 random(20240101);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
+    std::int32_t lastSeen = 0;
+    constexpr int Kills = 300;
+    for (int kill = 0; kill < Kills; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto data = rig.Load();
+            // Big enough that a kill often lands inside a write.
+            data->InventorySaveData->SimpleInventoryItemIds.assign(2000, "hero-gunner");
+            auto probe = sys::MakeRef<savetest::ProbeController>();
+            auto controller = rig.MakeController(data, {probe});
+            controller->Initialize();
+            for (int frame = 0; frame < 100000; ++frame) {
+                std::int32_t next = data->MetaSaveData->SessionCount + 1;
+                data->MetaSaveData->SessionCount = next;
+                data->MetaSaveData->TotalAdsWatchedCount = next;
+                probe->Change();
+                rig.Frame();
+            }
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        auto loaded = rig.Load();
+        ASSERT_EQ(log->Count(sys::LogLevel::Error), 0u) << "kill " << kill;
+        ASSERT_EQ(loaded->MetaSaveData->SessionCount, loaded->MetaSaveData->TotalAdsWatchedCount)
+            << "kill " << kill;
+        ASSERT_GE(loaded->MetaSaveData->SessionCount, lastSeen) << "kill " << kill;
+        lastSeen = loaded->MetaSaveData->SessionCount;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(rig.dir.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
+    }
+    EXPECT_GT(lastSeen, 0) << "the children wrote something";
+}
+
+} // namespace

@@ -28,6 +28,7 @@ struct UiTest : ::testing::Test {
         engine::EngineOptions options;
         options.persistentDataPath = dir.Path();
         options.version = "1.2";
+        options.assetsRoot = dir.Path() + "/assets";
         engine = std::make_unique<engine::Engine>(options);
         engine->Scenes().CreateScene("test");
     }

@@ -221,3 +221,19 @@ TEST_F(LayoutTest, AddressableImageCanKeepTheOldSpriteWhileLoading) {
     EXPECT_EQ(image->GetSprite(), nullptr);
     EXPECT_EQ(log->Count(sys::LogLevel::Error), 1u);
 }
+
+TEST_F(LayoutTest, AnImageDestroyedWhileLoadingLetsGoOfItsLoad) {
+    WriteSprite("Sprites/A.png");
+    auto o = engine::CreateUIObject("Portrait", canvas->GetTransform());
+    auto image = o->AddComponent<engine::Image>();
+    auto view = o->AddComponent<AddressableImageView>();
+    view->Model()->Set(std::string("Sprites/A.png"));
+    auto handle = view->LoadHandle();
+    ASSERT_TRUE(handle);
+    engine::Destroy(o);
+    view = nullptr;
+    Frames(3);
+    EXPECT_TRUE(handle->IsReleased());
+    EXPECT_TRUE(handle->IsDone());
+    EXPECT_EQ(handle->Result(), nullptr);
+}

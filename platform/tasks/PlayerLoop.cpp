@@ -2,6 +2,7 @@
 
 #include "system/Exceptions.h"
 #include "system/Log.h"
+#include "tasks/Task.h"
 
 #include <algorithm>
 
@@ -49,14 +50,14 @@ bool LoopWaiter::Check(PlayerLoop& loop) {
         }
     }
     if (done) {
-        handle.resume();
+        Resume(handle);
     }
     return done;
 }
 
 void LoopWaiter::Abandon() {
     canceled = true;
-    handle.resume();
+    Resume(handle);
 }
 
 } // namespace detail

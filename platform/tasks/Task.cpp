@@ -24,20 +24,59 @@ void LogFailure(const std::exception_ptr& error) {
     }
 }
 
-void Run(Continuation& continuation) {
-    if (continuation.handle) {
-        // A coroutine never throws out of resume: its promise captures the exception.
-        continuation.handle.resume();
-        return;
-    }
+void RunCallback(const std::function<void()>& callback) {
     try {
-        continuation.callback();
+        callback();
     } catch (...) {
         sys::Log::CurrentException();
     }
 }
 
+void Run(Continuation& continuation) {
+    if (continuation.handle) {
+        Resume(continuation.handle);
+    } else {
+        RunCallback(continuation.callback);
+    }
+}
+
+// The continuations handed over by coroutines that ended inside a Resume, as a stack shared by
+// the nested Resume calls: each drains only what lies above the level it found.
+struct Trampoline {
+    std::coroutine_handle<> running;
+    std::vector<Continuation> handedOver;
+};
+
+Trampoline& ThreadTrampoline() {
+    thread_local Trampoline trampoline;
+    return trampoline;
+}
+
 } // namespace
+
+void Resume(std::coroutine_handle<> handle) {
+    auto& trampoline = ThreadTrampoline();
+    const auto outer = trampoline.running;
+    const std::size_t base = trampoline.handedOver.size();
+    trampoline.running = handle;
+    // A coroutine never throws out of resume: its promise captures the exception.
+    handle.resume();
+    while (trampoline.handedOver.size() > base) {
+        auto next = std::move(trampoline.handedOver.back());
+        trampoline.handedOver.pop_back();
+        trampoline.running = next.handle;
+        if (next.handle) {
+            next.handle.resume();
+        } else {
+            RunCallback(next.callback);
+        }
+    }
+    trampoline.running = outer;
+}
+
+bool IsResumedCoroutine(std::coroutine_handle<> handle) noexcept {
+    return handle && ThreadTrampoline().running == handle;
+}
 
 void TaskStateBase::AddContinuation(Continuation continuation) {
     if (IsCompleted()) {
@@ -82,12 +121,14 @@ bool TaskStateBase::TrySetCanceled(std::exception_ptr cancellation) {
     return Complete(TaskStatus::Canceled, std::move(cancellation));
 }
 
-void TaskStateBase::CompleteFromBody() {
+void TaskStateBase::CompleteFromBody(bool handOver) {
+    handOver_ = handOver;
     if (pendingError_) {
         TrySetException(std::move(pendingError_));
     } else {
         TrySetSucceeded();
     }
+    handOver_ = false;
 }
 
 bool TaskStateBase::Complete(TaskStatus status, std::exception_ptr error) {
@@ -104,6 +145,7 @@ bool TaskStateBase::Complete(TaskStatus status, std::exception_ptr error) {
 }
 
 void TaskStateBase::RunContinuations() {
+    const bool handOver = std::exchange(handOver_, false);
     if (!first_) {
         return;
     }
@@ -112,6 +154,17 @@ void TaskStateBase::RunContinuations() {
     first_.reset();
     auto more = std::move(more_);
     more_.clear();
+    if (handOver) {
+        // The ended coroutine's resumer runs these next, first awaiter first; its frame is gone
+        // already, so nothing can happen in between that inline resumption would have seen.
+        auto& trampoline = ThreadTrampoline();
+        trampoline.running = {};
+        for (auto it = more.rbegin(); it != more.rend(); ++it) {
+            trampoline.handedOver.push_back(std::move(*it));
+        }
+        trampoline.handedOver.push_back(std::move(first));
+        return;
+    }
     Run(first);
     for (auto& continuation : more) {
         Run(continuation);

@@ -5,7 +5,9 @@
 // - Shared: a Task is a reference-counted handle to the task's state; copies share it, so a task can
 //   be stored (in maps, fields) and awaited later and by several awaiters.
 // - A completed task resumes its awaiters inline, in the order they awaited; awaiting a task that
-//   has already completed does not suspend.
+//   has already completed does not suspend. A coroutine that ends while it was resumed as an awaiter
+//   hands its own awaiters to the resumer's loop instead of nesting them, so a long chain of tasks
+//   that finish one after another keeps the stack flat; the order is the same as inline.
 // - Dropping every handle never stops a running coroutine: its frame owns itself until it ends.
 // - An exception thrown in the body is captured into the task. An OperationCanceledException makes
 //   the task Canceled, any other exception Faulted. Awaiting rethrows it.
@@ -47,6 +49,13 @@ struct Continuation {
     std::function<void()> callback;
 };
 
+// Resumes an awaiter. Awaiters of coroutines that end during the resumption run from this call's
+// loop, in the order inline resumption would give, instead of one stack level deeper each.
+void Resume(std::coroutine_handle<> handle);
+
+// Whether `handle` is the coroutine that the innermost Resume is running now.
+bool IsResumedCoroutine(std::coroutine_handle<> handle) noexcept;
+
 // The shared state of a task without its result; Task<> uses it directly.
 class TaskStateBase {
 public:
@@ -75,8 +84,9 @@ public:
 
     // Set by a coroutine body; applied when the coroutine ends.
     void SetPendingError(std::exception_ptr error) { pendingError_ = std::move(error); }
-    // Completes a coroutine's task from what its body left: the pending error or success.
-    void CompleteFromBody();
+    // Completes a coroutine's task from what its body left: the pending error or success. With
+    // `handOver` the awaiters go to the innermost Resume's loop, which resumes them next.
+    void CompleteFromBody(bool handOver = false);
 
 protected:
     // Derived states store their result before calling this.
@@ -84,6 +94,8 @@ protected:
 
 private:
     void RunContinuations();
+
+    bool handOver_ = false;
 
     TaskStatus status_ = TaskStatus::Pending;
     std::exception_ptr error_;
@@ -120,8 +132,9 @@ template <class T> struct FinalAwaiter {
     void await_suspend(std::coroutine_handle<Promise<T>> handle) noexcept {
         // Free the frame (its parameters included) before the awaiters continue.
         auto state = std::move(handle.promise().state);
+        const bool handOver = IsResumedCoroutine(handle);
         handle.destroy();
-        state->CompleteFromBody();
+        state->CompleteFromBody(handOver);
     }
     void await_resume() const noexcept {}
 };

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 #include "tasks/Tasks.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -38,6 +39,24 @@ Task<> YieldThenSet(std::shared_ptr<int> counter) {
     ++*counter;
 }
 
+Task<> AwaitAndTrace(Task<> awaited, Trace* trace, std::string name) {
+    co_await awaited;
+    trace->push_back(name);
+}
+
+Task<> AwaitPrevious(Task<> previous) {
+    co_await previous;
+}
+
+Task<int64_t> SumOfCompleted(int count) {
+    int64_t sum = 0;
+    for (int i = 0; i < count; ++i) {
+        sum += co_await Immediate(i);
+        co_await Task<>::CompletedTask();
+    }
+    co_return sum;
+}
+
 class TaskTest : public ::testing::Test {
 protected:
     PlayerLoop loop;
@@ -67,6 +86,37 @@ TEST_F(TaskTest, SeveralAwaitersOfAStoredTaskResumeInlineInAwaitOrder) {
     EXPECT_EQ(second.Result(), 12);
     // Awaiting it again later gives the same result at once.
     EXPECT_EQ(AddAfterAwait(stored, 3, &trace, "third").Result(), 13);
+}
+
+// Deep chains must not grow the stack by a level per task: each case would overflow it otherwise.
+TEST_F(TaskTest, AMillionCompletedTasksAwaitedInALoopFinish) {
+    constexpr int count = 1000000;
+    auto sum = SumOfCompleted(count);
+    ASSERT_TRUE(sum.IsCompletedSuccessfully());
+    EXPECT_EQ(sum.Result(), int64_t{count} * (count - 1) / 2);
+}
+
+TEST_F(TaskTest, AMillionTasksEachAwaitingThePreviousFinishWhenTheFirstDoes) {
+    TaskCompletionSource<> source;
+    Task<> last = source.Task();
+    for (int i = 0; i < 1000000; ++i) {
+        last = AwaitPrevious(last);
+    }
+    EXPECT_FALSE(last.IsCompleted());
+    source.TrySetResult();
+    EXPECT_TRUE(last.IsCompletedSuccessfully());
+}
+
+TEST_F(TaskTest, AwaitersOfAnEndingCoroutineResumeInInlineOrder) {
+    // The first awaiter's own awaiter runs before the second awaiter, as nested calls would have it.
+    TaskCompletionSource<> source;
+    auto middle = AwaitAndTrace(source.Task(), &trace, "middle");
+    auto first = AwaitAndTrace(middle, &trace, "first");
+    auto second = AwaitAndTrace(middle, &trace, "second");
+    auto afterFirst = AwaitAndTrace(first, &trace, "after first");
+    source.TrySetResult();
+    trace.push_back("set returned");
+    EXPECT_EQ(trace, (Trace{"middle", "first", "after first", "second", "set returned"}));
 }
 
 TEST_F(TaskTest, ARunningTaskWhoseHandlesAreDroppedStillFinishes) {

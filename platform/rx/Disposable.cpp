@@ -3,6 +3,7 @@
 #include "system/Exceptions.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace rx {
@@ -32,9 +33,21 @@ public:
 };
 
 // Disposes every handle of `items`; they are moved out first, as a disposal may add or remove.
+// One that throws does not keep the others subscribed: all are disposed, then the first error
+// is rethrown.
 void DisposeAll(std::vector<sys::Ref<IDisposable>>&& items) {
+    std::exception_ptr firstError;
     for (auto& item : items) {
-        item->Dispose();
+        try {
+            item->Dispose();
+        } catch (...) {
+            if (!firstError) {
+                firstError = std::current_exception();
+            }
+        }
+    }
+    if (firstError) {
+        std::rethrow_exception(firstError);
     }
 }
 

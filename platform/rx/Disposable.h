@@ -20,7 +20,8 @@ public:
 };
 
 // Owns a group of handles. Clear disposes them and stays usable; Dispose disposes them and
-// disposes anything added later at once.
+// disposes anything added later at once. A handle that throws from its Dispose does not stop the
+// others: each is disposed, then the first error is rethrown.
 class CompositeDisposable final : public IDisposable {
 public:
     CompositeDisposable() = default;

@@ -1,7 +1,10 @@
 #include "rx/Disposable.h"
+#include "rx/Subject.h"
 #include "system/Exceptions.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -57,6 +60,39 @@ TEST(CompositeDisposable, HandleAddedDuringClearIsKept) {
     all.Clear();
     EXPECT_EQ(all.Count(), 1);
     EXPECT_EQ(c.disposed, 0);
+}
+
+TEST(CompositeDisposable, AThrowingHandleDoesNotKeepTheOthersSubscribed) {
+    struct Case {
+        const char* name;
+        std::function<void(rx::CompositeDisposable&)> empty;
+        bool disposedAfter;
+    };
+    const Case cases[] = {
+        {"Clear", [](rx::CompositeDisposable& all) { all.Clear(); }, false},
+        {"Dispose", [](rx::CompositeDisposable& all) { all.Dispose(); }, true},
+    };
+    for (const auto& scenario : cases) {
+        SCOPED_TRACE(scenario.name);
+        Counted c;
+        auto subject = sys::MakeRef<rx::Subject<int>>();
+        rx::CompositeDisposable all;
+        all.Add(c.Make());
+        all.Add(rx::Disposable::Create([] { throw sys::InvalidOperationException("first"); }));
+        all.Add(subject->Subscribe([](int) {}));
+        all.Add(rx::Disposable::Create([] { throw sys::ArgumentException("second"); }));
+        all.Add(c.Make());
+        try {
+            scenario.empty(all);
+            ADD_FAILURE() << "the first error was not rethrown";
+        } catch (const sys::InvalidOperationException& error) {
+            EXPECT_EQ(std::string(error.what()), "first");
+        }
+        EXPECT_EQ(c.disposed, 2);
+        EXPECT_FALSE(subject->HasObservers());
+        EXPECT_EQ(all.Count(), 0);
+        EXPECT_EQ(all.IsDisposed(), scenario.disposedAfter);
+    }
 }
 
 TEST(SerialDisposable, ReplacingDisposesTheOldAndDisposedDisposesTheNew) {

@@ -33,12 +33,12 @@ public:
                                 const sys::Ref<rx::IReadOnlyReactiveProperty<sys::Held<T>>>& input) {
         using V = sys::Held<T>;
         std::weak_ptr<IReadOnlyProcessingPipeline<T>> weak = pipeline;
-        std::weak_ptr<rx::IReadOnlyReactiveProperty<V>> weakInput = input;
+        // The input is held for as long as the property's subscription lives: a caller that drops
+        // its own reference still gets its later values processed.
         auto updates = rx::Select(rx::Merge(pipeline->OnUpdated(), rx::AsUnitObservable(input)),
-                                  [weak, weakInput](const rx::Unit&) {
+                                  [weak, input](const rx::Unit&) {
                                       auto alive = weak.lock();
-                                      auto source = weakInput.lock();
-                                      V value = source ? source->Value() : V{};
+                                      V value = input->Value();
                                       return alive ? alive->Process(static_cast<const V&>(value)) : value;
                                   });
         V initial = pipeline->Process(static_cast<const V&>(input->Value()));

@@ -5,6 +5,7 @@
 #include "rx/Subject.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,20 @@ TEST_F(ProcessingPipelineTest, ReactivePropertyWithReactiveInputFollowsBoth) {
     EXPECT_EQ(property->Value(), 3);
     input->SetValue(10);
     EXPECT_EQ(property->Value(), 11);
+}
+
+TEST_F(ProcessingPipelineTest, ReactivePropertyKeepsAnInputTheCallerDropped) {
+    auto numbers = sys::MakeRef<ProcessingPipeline<int32_t>>();
+    auto doubled = numbers->AddProcessor([](int32_t v) { return v * 2; }, rx::Empty<rx::Unit>(), 0);
+    sys::Ref<rx::IReadOnlyReactiveProperty<int32_t>> input = sys::MakeRef<rx::ReactiveProperty<int32_t>>(10);
+    std::weak_ptr<rx::IReadOnlyReactiveProperty<int32_t>> watched = input;
+    auto property = ProcessingPipelineExtensions::GetReadOnlyReactiveProperty<int32_t>(numbers, input);
+    input.reset();
+    auto unchanged = numbers->AddProcessor([](int32_t v) { return v; }, rx::Empty<rx::Unit>(), 100);
+    EXPECT_EQ(property->Value(), 20);
+    // Once the property is gone, so is the input it kept.
+    property.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST(ProcessingPipelinePriorities, NamedConstants) {

@@ -191,11 +191,11 @@ bool operator<(const BigNumber& a, const BigNumber& b) {
 }
 
 BigNumber BigNumber::Max(const BigNumber& a, const BigNumber& b) {
-    return a > b ? a : b;
+    return a.CompareTo(b) > 0 ? a : b;
 }
 
 BigNumber BigNumber::Min(const BigNumber& a, const BigNumber& b) {
-    return a < b ? a : b;
+    return a.CompareTo(b) < 0 ? a : b;
 }
 
 BigNumber BigNumber::Max(std::span<const BigNumber> numbers) {

@@ -76,8 +76,9 @@ struct BigNumber {
     friend bool operator!=(const BigNumber& a, const BigNumber& b) { return !a.Equals(b); }
     friend bool operator<(const BigNumber& a, const BigNumber& b);
     friend bool operator>(const BigNumber& a, const BigNumber& b);
-    friend bool operator<=(const BigNumber& a, const BigNumber& b) { return a < b || a == b; }
-    friend bool operator>=(const BigNumber& a, const BigNumber& b) { return a > b || a == b; }
+    // From CompareTo, so that one value held in two forms (500 at -1, 0.5 at 0) is both <= and >=.
+    friend bool operator<=(const BigNumber& a, const BigNumber& b) { return a.CompareTo(b) <= 0; }
+    friend bool operator>=(const BigNumber& a, const BigNumber& b) { return a.CompareTo(b) >= 0; }
 
     // The suffixes by exponent 0 to 11, and the letters of the suffixes from 12 on.
     static const std::string_view NaturalExponentStrings[12];

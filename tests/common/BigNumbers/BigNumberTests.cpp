@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 using Kavo::BigNumbers::BigNumber;
@@ -144,6 +145,41 @@ TEST(BigNumberTest, ComparesSmallValuesAcrossNonPositiveExponents) {
     }
     // Equality stays exact field equality.
     EXPECT_FALSE(BigNumber(0.5f, 0) == BigNumber(500, -1));
+}
+
+// One value held in two forms: every ordering operator agrees with CompareTo, equality stays exact.
+TEST(BigNumberTest, OrderingOperatorsAgreeWithCompareToOnOneValueInTwoForms) {
+    const std::pair<Pair, Pair> cases[] = {
+        {{500, -1}, {0.5f, 0}},
+        {{250, -2}, {0.25f, -1}},
+        {{-125, -1}, {-0.125f, 0}},
+    };
+    for (const auto& [first, second] : cases) {
+        BigNumber a = Make(first), b = Make(second);
+        SCOPED_TRACE(::testing::Message() << a.Coefficient() << "e" << a.Exponent());
+        for (const auto& [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+            EXPECT_EQ(x.CompareTo(y), 0);
+            EXPECT_TRUE(x <= y);
+            EXPECT_TRUE(x >= y);
+            EXPECT_FALSE(x < y);
+            EXPECT_FALSE(x > y);
+            EXPECT_FALSE(x == y);
+            ExpectIs(BigNumber::Max(x, y), {y.Coefficient(), y.Exponent()});
+            ExpectIs(BigNumber::Min(x, y), {y.Coefficient(), y.Exponent()});
+        }
+    }
+}
+
+// A NaN coefficient is the smallest for Max and Min as it is for CompareTo.
+TEST(BigNumberTest, MaxAndMinTreatNaNAsSmallest) {
+    BigNumber one(1, 0), nan(NAN, 0);
+    for (const auto& [x, y] : {std::pair{one, nan}, std::pair{nan, one}}) {
+        ExpectIs(BigNumber::Max(x, y), {1, 0});
+        EXPECT_TRUE(std::isnan(BigNumber::Min(x, y).Coefficient()));
+        EXPECT_EQ(BigNumber::Max(x, y).CompareTo(BigNumber::Min(x, y)), 1);
+    }
+    EXPECT_TRUE(one >= nan);
+    EXPECT_TRUE(nan <= one);
 }
 
 TEST(BigNumberTest, MaxAndMinGiveTheSecondOnTies) {

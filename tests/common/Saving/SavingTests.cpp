@@ -5,6 +5,7 @@
 #include "Saving/ThrottledSerializerToPath.h"
 #include "serialization/Serializer.h"
 #include "support/TestSupport.h"
+#include "tasks/PlayerLoop.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 using namespace Kavo::Saving;
 using Kavo::BigNumbers::MemoryPackableBigNumber;
@@ -123,31 +125,70 @@ public:
     std::string failPath;
 };
 
-TEST(ThrottledSerializerTest, WritesEachObjectOnceToItsLastPathAtTheEndOfTheFrame) {
+TEST(ThrottledSerializerTest, WritesEachObjectOnceToItsLastPathAtTheFramesLastPoint) {
+    tasks::PlayerLoop loop;
     auto inner = sys::MakeRef<RecordingSerializer>();
-    int requests = 0;
-    ThrottledSerializerToPath throttled(inner, [&] { ++requests; });
+    ThrottledSerializerToPath throttled(inner);
     Progress a, b;
     a.Level = 1;
     b.Level = 2;
-    throttled.SerializeTo(a, "A");
-    throttled.SerializeTo(a, "B");
-    throttled.SerializeTo(b, "X");
-    a.Level = 3; // written as it is at the end of the frame
-    throttled.SerializeTo(a, "C");
-    EXPECT_TRUE(inner->writes.empty());
-    EXPECT_EQ(requests, 1);
-    throttled.Flush();
+    std::vector<std::string> seenBeforeLastPoint = {"not run"};
+    bool requested = false;
+    auto requests = loop.AddCallback(tasks::PlayerLoopTiming::Update, [&] {
+        if (std::exchange(requested, true)) {
+            return;
+        }
+        throttled.SerializeTo(a, "A");
+        throttled.SerializeTo(a, "B");
+        throttled.SerializeTo(b, "X");
+        a.Level = 3; // written as it is at the end of the frame
+        throttled.SerializeTo(a, "C");
+    });
+    auto before = loop.AddCallback(tasks::PlayerLoopTiming::PostLateUpdate,
+                                   [&] { seenBeforeLastPoint = inner->writes; });
+    loop.RunFrame(0.1);
+    EXPECT_TRUE(seenBeforeLastPoint.empty());
     EXPECT_EQ(inner->writes, (std::vector<std::string>{"C=3", "X=2"}));
     EXPECT_FALSE(throttled.IsScheduledForEndOfFrame());
-    throttled.Flush();
+    loop.RunFrame(0.1);
     EXPECT_EQ(inner->writes.size(), 2u);
+    // A request between frames is written at the next frame's last point.
     throttled.SerializeTo(b, "Y");
-    EXPECT_EQ(requests, 2);
+    EXPECT_TRUE(throttled.IsScheduledForEndOfFrame());
+    EXPECT_EQ(inner->writes.size(), 2u);
+    loop.RunFrame(0.1);
+    EXPECT_EQ(inner->writes.back(), "Y=2");
+}
+
+TEST(ThrottledSerializerTest, FlushWritesAtOnceAndThePassScheduledBeforeWritesNothingAgain) {
+    tasks::PlayerLoop loop;
+    auto inner = sys::MakeRef<RecordingSerializer>();
+    ThrottledSerializerToPath throttled(inner);
+    Progress a;
+    throttled.SerializeTo(a, "quit");
+    throttled.Flush();
+    EXPECT_EQ(inner->writes, (std::vector<std::string>{"quit=0"}));
+    loop.RunFrame(0.1);
+    EXPECT_EQ(inner->writes.size(), 1u);
+    throttled.Flush();
+    EXPECT_EQ(inner->writes.size(), 1u);
+}
+
+TEST(ThrottledSerializerTest, ARequestedPassStillWritesWhenTheSerializerIsDropped) {
+    tasks::PlayerLoop loop;
+    auto inner = sys::MakeRef<RecordingSerializer>();
+    Progress a;
+    {
+        ThrottledSerializerToPath throttled(inner);
+        throttled.SerializeTo(a, "late");
+    }
+    loop.RunFrame(0.1);
+    EXPECT_EQ(inner->writes, (std::vector<std::string>{"late=0"}));
 }
 
 TEST(ThrottledSerializerTest, OneFailingWriteDoesNotDropTheOthers) {
     testsupport::LogCapture log;
+    tasks::PlayerLoop loop;
     auto inner = sys::MakeRef<RecordingSerializer>();
     inner->failPath = "first";
     ThrottledSerializerToPath throttled(inner);
@@ -155,7 +196,7 @@ TEST(ThrottledSerializerTest, OneFailingWriteDoesNotDropTheOthers) {
     throttled.SerializeTo(a, "first");
     throttled.SerializeTo(b, "second");
     throttled.SerializeTo(c, "third");
-    throttled.Flush();
+    loop.RunFrame(0.1);
     EXPECT_EQ(inner->writes, (std::vector<std::string>{"first=0", "second=0", "third=0"}));
     EXPECT_EQ(log->Count(sys::LogLevel::Exception), 1u);
     EXPECT_EQ(throttled.PendingCount(), 0u);

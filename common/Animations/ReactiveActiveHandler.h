@@ -8,13 +8,14 @@ namespace Kavo::Animations {
 
 class ReactiveActiveHandler : public ActiveHandler {
 public:
-    sys::Ref<ReactiveAssets::ReactiveAssetReference<bool>> IsActiveReference =
+    // The flag followed. It hides the base's state accessor: read that as ActiveHandler::IsActive().
+    sys::Ref<ReactiveAssets::ReactiveAssetReference<bool>> IsActive =
         sys::MakeRef<ReactiveAssets::ReactiveAssetReference<bool>>();
 
 protected:
     void Awake() override {
         ActiveHandler::Awake();
-        subscription = SetActive(sys::Ref<rx::IObservable<bool>>(IsActiveReference));
+        subscription = SetActive(sys::Ref<rx::IObservable<bool>>(IsActive));
     }
     void OnDestroy() override {
         if (subscription) {

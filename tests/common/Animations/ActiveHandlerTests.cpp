@@ -1,4 +1,5 @@
 #include "Animations/ActiveHandler.h"
+#include "Animations/ReactiveActiveHandler.h"
 #include "Animations/TogglePlayLoopingAnimation.h"
 #include "ConditionalActive/ConditionalActiveHandler.h"
 #include "PanelTest.h"
@@ -48,6 +49,22 @@ TEST_F(HandlerTest, FirstFrameSettlesAsShownWithoutTheShowAnimation) {
     EXPECT_TRUE(handler->IsActive());
     EXPECT_TRUE(object->ActiveSelf());
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+}
+
+TEST_F(HandlerTest, AReactiveHandlerFollowsItsIsActiveFlag) {
+    auto other = engine::GameObject::Create("Reactive");
+    auto reactive = other->AddComponent<ReactiveActiveHandler>();
+    // The flag's current value (false until set) is taken at once.
+    Frames(1);
+    EXPECT_FALSE(reactive->ActiveHandler::IsActive());
+    EXPECT_FALSE(other->ActiveSelf());
+    reactive->IsActive->Set(true);
+    Frames(1);
+    EXPECT_TRUE(reactive->ActiveHandler::IsActive());
+    EXPECT_TRUE(other->ActiveSelf());
+    reactive->IsActive->Set(false);
+    Frames(1);
+    EXPECT_FALSE(other->ActiveSelf());
 }
 
 TEST_F(HandlerTest, AwaitedHideSwitchesOffAfterTheFade) {

@@ -26,6 +26,7 @@
 #include "Sessions/SessionProviderReactiveAsset.h"
 #include "SignalBus/SignalBusReactiveAsset.h"
 #include "Ticks/Runtime/CompositeTickableReactiveAsset.h"
+#include "TimeProvider/TimeProviderReactiveAsset.h"
 #include "Tooltips/TooltipControllerReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "engine/animation/AnimationClip.h"
@@ -57,6 +58,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Ticks::RegisterTicksAssetClasses(db);
     ActionQueues::RegisterActionQueueAssetClasses(db);
     ActionSequences::RegisterActionSequencesAssetClasses(db);
+    TimeProviders::RegisterTimeProviderAssetClasses(db);
     Saving::RegisterSavingAssetClasses(db);
     ColorPalettes::RegisterColorPaletteAssetClasses(db);
     FlyingIcons::RegisterFlyingIconsAssetClasses(db);

@@ -53,6 +53,7 @@ TEST_F(StartUpTest, EveryModulesAssetClassesAreRegisteredInOneCall) {
                              "CommandAsset",
                              "CompositeTickableReactiveAsset",
                              "ActionQueueReactiveAsset",
+                             "TimeProviderReactiveAsset",
                              "SerializerToPathReactiveAsset",
                              "DeserializerFromPathReactiveAsset",
                              "SignalBusReactiveAsset",

@@ -28,7 +28,7 @@ tasks::Task<> WaitUntilFalse(sys::Ref<rx::IReadOnlyReactiveProperty<bool>> flag)
     subscription->Dispose();
 }
 
-tasks::Task<> RunGuarded(sys::Ref<IActionQueue::IEnqeuedAction> job) {
+tasks::Task<> RunGuarded(sys::Ref<IActionQueue::IEnqeuedAction<>> job) {
     try {
         co_await job->Run();
     } catch (const sys::OperationCanceledException&) {

@@ -22,7 +22,7 @@ void SafeSet(rx::ReactiveProperty<bool>& flag, bool value);
 tasks::Task<> WaitUntilFalse(sys::Ref<rx::IReadOnlyReactiveProperty<bool>> flag);
 
 // Runs a job; a job that throws from Run itself is logged, never passed on to the loop.
-tasks::Task<> RunGuarded(sys::Ref<IActionQueue::IEnqeuedAction> job);
+tasks::Task<> RunGuarded(sys::Ref<IActionQueue::IEnqeuedAction<>> job);
 
 struct QueueFlags {
     QueueFlags(const std::vector<sys::Ref<IActionQueue>>& prioritizedQueues,

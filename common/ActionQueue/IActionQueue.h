@@ -3,11 +3,13 @@
 #pragma once
 
 #include "rx/Core.h"
+#include "system/Exceptions.h"
 #include "system/Log.h"
 #include "tasks/Task.h"
 #include "tasks/TaskCompletionSource.h"
 
 #include <atomic>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -59,124 +61,209 @@ private:
 };
 } // namespace detail
 
+// The job records a queue holds, under the names game code knows them by (nested in IActionQueue
+// below). As with Task<>, the forms without a result are the <void> ones: IEnqeuedAction<> and
+// EnqeuedAction<> are the plain interface and base, EnqeuedTask<> runs an asynchronous function
+// without a result, and EnquedSyncAction (spelled so) a plain action.
+template <class T = void> class IEnqeuedAction;
+
+// A job as the queue holds it: Run starts it and completes when the job and its awaitable are done.
+template <> class IEnqeuedAction<void> : public virtual sys::Object {
+public:
+    virtual tasks::Task<> Run() = 0;
+};
+
+template <class T> class IEnqeuedAction : public virtual IEnqeuedAction<void> {
+public:
+    virtual tasks::TaskCompletionSource<T> CompletionSource() const = 0;
+};
+
+// A record's completion source, which completes the awaitable that Enqueue returned. Reading it
+// while the record lies in its pool (holding no job) throws InvalidOperationException.
+template <class T> class CompletionSourceHolder {
+public:
+    tasks::TaskCompletionSource<T> CompletionSource() const {
+        if (!completionSource_) {
+            throw sys::InvalidOperationException("The job record holds no job.");
+        }
+        return *completionSource_;
+    }
+    void SetCompletionSource(tasks::TaskCompletionSource<T> value) {
+        completionSource_.emplace(std::move(value));
+    }
+
+protected:
+    void ResetCompletionSource() { completionSource_.reset(); }
+
+private:
+    std::optional<tasks::TaskCompletionSource<T>> completionSource_;
+};
+
+template <class T = void> class EnqeuedAction;
+
+template <> class EnqeuedAction<void> : public IEnqeuedAction<void>, public CompletionSourceHolder<void> {};
+
+template <class T> class EnqeuedAction : public IEnqeuedAction<T>, public CompletionSourceHolder<T> {
+public:
+    tasks::TaskCompletionSource<T> CompletionSource() const override {
+        return CompletionSourceHolder<T>::CompletionSource();
+    }
+};
+
+namespace detail {
+
+// Called in a catch block: a cancelled job ends its awaitable cancelled, a failed one is logged
+// and ends it with the error.
+template <class T> void FailJob(tasks::TaskCompletionSource<T>& source) {
+    try {
+        throw;
+    } catch (const sys::OperationCanceledException&) {
+        source.TrySetCanceled();
+    } catch (...) {
+        sys::Log::CurrentException();
+        source.TrySetException(std::current_exception());
+    }
+}
+
+// What a job record of any kind holds for one job. A record is spawned from its pool for a job
+// and given back, holding nothing of that job any more, once the job has completed and its
+// awaitable has been completed; from then on it may serve the next job at any moment, so nothing
+// of a run touches it after giving it back. The awaitable is the completion source's task, made
+// fresh for each job, and so never reaches the record.
+template <class Self, class T, class Function>
+class PooledRecord : public EnqeuedAction<T>, public std::enable_shared_from_this<Self> {
+public:
+    using ReturnToPool = std::function<void(sys::Ref<Self>)>;
+    using ResultType = T;
+
+    void OnSpawned(Function function, ReturnToPool returnToPool) {
+        function_ = std::move(function);
+        returnToPool_ = std::move(returnToPool);
+        this->SetCompletionSource(tasks::TaskCompletionSource<T>());
+    }
+
+protected:
+    static void GiveBack(sys::Ref<Self> self) {
+        self->function_ = nullptr;
+        self->ResetCompletionSource();
+        auto returnToPool = std::exchange(self->returnToPool_, nullptr);
+        returnToPool(std::move(self));
+    }
+
+    Function function_;
+    ReturnToPool returnToPool_;
+};
+
+// A record that calls a plain function: its awaitable is complete when Run returns.
+template <class Self, class T> class SyncRecord : public PooledRecord<Self, T, std::function<T()>> {
+public:
+    tasks::Task<> Run() override {
+        auto self = this->shared_from_this();
+        auto function = std::exchange(this->function_, nullptr);
+        auto source = this->CompletionSource();
+        try {
+            if constexpr (std::is_void_v<T>) {
+                function();
+                source.TrySetResult();
+            } else {
+                source.TrySetResult(function());
+            }
+        } catch (...) {
+            FailJob(source);
+        }
+        SyncRecord::GiveBack(std::move(self));
+        return {}; // a default task is a completed one
+    }
+};
+
+} // namespace detail
+
+// Runs an asynchronous function and completes its awaitable with the function's task.
+template <class T = void>
+class EnqeuedTask final : public detail::PooledRecord<EnqeuedTask<T>, T, std::function<tasks::Task<T>()>> {
+public:
+    tasks::Task<> Run() override { return RunJob(this->shared_from_this()); }
+
+private:
+    // The job's function and completion source live in the run; the record is only given back.
+    static tasks::Task<> RunJob(sys::Ref<EnqeuedTask> self) {
+        auto task = std::exchange(self->function_, nullptr);
+        auto source = self->CompletionSource();
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await task();
+                source.TrySetResult();
+            } else {
+                source.TrySetResult(co_await task());
+            }
+        } catch (...) {
+            detail::FailJob(source);
+        }
+        EnqeuedTask::GiveBack(std::move(self));
+    }
+};
+
+// Runs a plain action.
+class EnquedSyncAction final : public detail::SyncRecord<EnquedSyncAction, void> {};
+
+// Runs a function with a result.
+template <class T> class EnqeuedSyncAction final : public detail::SyncRecord<EnqeuedSyncAction<T>, T> {};
+
 class IActionQueue : public virtual sys::Object {
 public:
-    // A job as the queue holds it: Run starts it and completes when the job and its awaitable are done.
-    class IEnqeuedAction : public virtual sys::Object {
-    public:
-        virtual tasks::Task<> Run() = 0;
-    };
+    template <class T = void> using IEnqeuedAction = ActionQueues::IEnqeuedAction<T>;
+    template <class T = void> using EnqeuedAction = ActionQueues::EnqeuedAction<T>;
+    template <class T = void> using EnqeuedTask = ActionQueues::EnqeuedTask<T>;
+    using EnquedSyncAction = ActionQueues::EnquedSyncAction;
+    template <class T> using EnqeuedSyncAction = ActionQueues::EnqeuedSyncAction<T>;
 
     virtual sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsRunning() = 0;
     virtual sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsEmpty() = 0;
 
-    // Enqueues a plain action, a function with a result, or an asynchronous function (returning a
-    // Task<> or Task<T>); the returned task completes with the job's result once it has run. A job
-    // that fails is logged and its task fails with the error; the queue goes on with the next job.
-    template <class F> auto Enqueue(F task, int32_t priority) {
+    // Enqueues an asynchronous function with a result, a function with a result, an asynchronous
+    // function without one, or a plain action; the returned task completes with the job's result
+    // once it has run. A job that fails is logged and its task fails with the error; the queue goes
+    // on with the next job.
+    template <class T> tasks::Task<T> Enqueue(std::function<tasks::Task<T>()> task, int32_t priority) {
+        return Spawn<EnqeuedTask<T>>(std::move(task), priority);
+    }
+    template <class T> tasks::Task<T> Enqueue(std::function<T()> task, int32_t priority) {
+        return Spawn<EnqeuedSyncAction<T>>(std::move(task), priority);
+    }
+    tasks::Task<> Enqueue(std::function<tasks::Task<>()> task, int32_t priority) {
+        return Spawn<EnqeuedTask<>>(std::move(task), priority);
+    }
+    tasks::Task<> Enqueue(std::function<void()> task, int32_t priority) {
+        return Spawn<EnquedSyncAction>(std::move(task), priority);
+    }
+    // Any other callable (a lambda) takes the form its result calls for.
+    template <class F>
+    requires std::invocable<F&>
+    auto Enqueue(F task, int32_t priority) {
         using R = std::invoke_result_t<F&>;
         if constexpr (detail::IsTask<R>::value) {
             using T = typename detail::IsTask<R>::Result;
-            return Spawn<EnqeuedTask<T>>(std::function<R()>(std::move(task)), priority);
+            return Enqueue(std::function<tasks::Task<T>()>(std::move(task)), priority);
+        } else if constexpr (std::is_void_v<R>) {
+            return Enqueue(std::function<void()>(std::move(task)), priority);
         } else {
-            return Spawn<EnqeuedSyncAction<R>>(std::function<R()>(std::move(task)), priority);
+            return Enqueue<R>(std::function<R()>(std::move(task)), priority);
         }
     }
 
 protected:
     // Hands a prepared job to this frame's batch under the priority.
-    virtual void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) = 0;
+    virtual void EnqueueAction(sys::Ref<IEnqeuedAction<>> action, float priority) = 0;
 
     // The queue's spare job records. They must outlive every job of the queue that runs: a job
     // gives its record back at the end of its run.
     virtual detail::JobRecordPools& JobRecords() = 0;
 
 private:
-    // What a job record of either kind holds for one job. A record is spawned from its pool for a
-    // job and given back, holding nothing of that job any more, once the job has completed and its
-    // awaitable has been completed; from then on it may serve the next job at any moment, so
-    // nothing of a run touches it after giving it back. The awaitable is the completion source's
-    // task, made fresh for each job, and so never reaches the record.
-    template <class Self, class T, class Function>
-    class PooledRecord : public IEnqeuedAction, public std::enable_shared_from_this<Self> {
-    public:
-        using ReturnToPool = std::function<void(sys::Ref<Self>)>;
-
-        void OnSpawned(Function function, ReturnToPool returnToPool) {
-            function_ = std::move(function);
-            returnToPool_ = std::move(returnToPool);
-            completionSource_.emplace();
-        }
-        tasks::Task<T> Completion() const { return completionSource_->Task(); }
-
-    protected:
-        static void GiveBack(sys::Ref<Self> self) {
-            self->function_ = nullptr;
-            self->completionSource_.reset();
-            auto returnToPool = std::exchange(self->returnToPool_, nullptr);
-            returnToPool(std::move(self));
-        }
-
-        Function function_;
-        std::optional<tasks::TaskCompletionSource<T>> completionSource_;
-        ReturnToPool returnToPool_;
-    };
-
-    template <class T>
-    class EnqeuedTask final : public PooledRecord<EnqeuedTask<T>, T, std::function<tasks::Task<T>()>> {
-    public:
-        tasks::Task<> Run() override { return RunJob(this->shared_from_this()); }
-
-    private:
-        // The job's function and completion source live in the run; the record is only given back.
-        static tasks::Task<> RunJob(sys::Ref<EnqeuedTask> self) {
-            auto task = std::exchange(self->function_, nullptr);
-            auto source = *self->completionSource_;
-            try {
-                if constexpr (std::is_void_v<T>) {
-                    co_await task();
-                    source.TrySetResult();
-                } else {
-                    source.TrySetResult(co_await task());
-                }
-            } catch (const sys::OperationCanceledException&) {
-                source.TrySetCanceled();
-            } catch (...) {
-                sys::Log::CurrentException();
-                source.TrySetException(std::current_exception());
-            }
-            EnqeuedTask::GiveBack(std::move(self));
-        }
-    };
-
-    template <class T>
-    class EnqeuedSyncAction final : public PooledRecord<EnqeuedSyncAction<T>, T, std::function<T()>> {
-    public:
-        tasks::Task<> Run() override {
-            auto self = this->shared_from_this();
-            auto function = std::exchange(this->function_, nullptr);
-            auto source = *this->completionSource_;
-            try {
-                if constexpr (std::is_void_v<T>) {
-                    function();
-                    source.TrySetResult();
-                } else {
-                    source.TrySetResult(function());
-                }
-            } catch (const sys::OperationCanceledException&) {
-                source.TrySetCanceled();
-            } catch (...) {
-                sys::Log::CurrentException();
-                source.TrySetException(std::current_exception());
-            }
-            EnqeuedSyncAction::GiveBack(std::move(self));
-            return {}; // a default task is a completed one
-        }
-    };
-
     // Takes a record from the pool of its kind (a new one when the pool is empty), prepares it for
     // the job and hands it to the frame's batch.
-    template <class Record, class Function> auto Spawn(Function function, int32_t priority) {
+    template <class Record, class Function>
+    tasks::Task<typename Record::ResultType> Spawn(Function function, int32_t priority) {
         auto& pool = JobRecords().template StackOf<Record>();
         sys::Ref<Record> record;
         if (pool.empty()) {
@@ -187,7 +274,7 @@ private:
         }
         record->OnSpawned(std::move(function),
                           [stack = &pool](sys::Ref<Record> spare) { stack->push_back(std::move(spare)); });
-        auto completion = record->Completion();
+        auto completion = record->CompletionSource().Task();
         EnqueueAction(std::move(record), static_cast<float>(priority));
         return completion;
     }

@@ -18,7 +18,7 @@ ParallelActionQueue::Group ParallelActionQueue::GetOrCreateEnqueueActionList(Sta
     return list;
 }
 
-void ParallelActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) {
+void ParallelActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction<>> action, float priority) {
     auto& frame = state_->enqueuedPrioritizedTasksThisFrame;
     auto it = frame.find(priority);
     if (it == frame.end()) {

@@ -12,7 +12,7 @@ namespace Kavo::ActionQueues {
 
 namespace detail {
 struct ParallelQueueState : QueueState {
-    using Group = std::vector<sys::Ref<IActionQueue::IEnqeuedAction>>;
+    using Group = std::vector<sys::Ref<IActionQueue::IEnqeuedAction<>>>;
     using QueueState::QueueState;
     // A frame's group whose priority is still waiting from an earlier frame joins that group.
     std::map<float, Group> enqueuedTasks;
@@ -31,7 +31,7 @@ public:
     ParallelActionQueue& operator=(const ParallelActionQueue&) = delete;
 
 protected:
-    void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) override;
+    void EnqueueAction(sys::Ref<IEnqeuedAction<>> action, float priority) override;
 
 private:
     using State = detail::ParallelQueueState;

@@ -9,7 +9,7 @@ SequentialActionQueue::SequentialActionQueue(
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> isQueueBlockedExternal)
     : QueueOver(prioritizedQueues, std::move(isQueueBlockedExternal)) {}
 
-void SequentialActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) {
+void SequentialActionQueue::EnqueueAction(sys::Ref<IEnqeuedAction<>> action, float priority) {
     auto& frame = state_->enqueuedPrioritizedTasksThisFrame;
     const float key = detail::FreeKey(priority, [&frame](float k) { return frame.contains(k); });
     frame.emplace(key, std::move(action));

@@ -14,8 +14,8 @@ namespace Kavo::ActionQueues {
 namespace detail {
 struct SequentialQueueState : QueueState {
     using QueueState::QueueState;
-    std::deque<sys::Ref<IActionQueue::IEnqeuedAction>> enqueuedTasks;
-    std::map<float, sys::Ref<IActionQueue::IEnqeuedAction>> enqueuedPrioritizedTasksThisFrame;
+    std::deque<sys::Ref<IActionQueue::IEnqeuedAction<>>> enqueuedTasks;
+    std::map<float, sys::Ref<IActionQueue::IEnqeuedAction<>>> enqueuedPrioritizedTasksThisFrame;
 };
 } // namespace detail
 
@@ -29,7 +29,7 @@ public:
     SequentialActionQueue& operator=(const SequentialActionQueue&) = delete;
 
 protected:
-    void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) override;
+    void EnqueueAction(sys::Ref<IEnqeuedAction<>> action, float priority) override;
 
 private:
     using State = detail::SequentialQueueState;

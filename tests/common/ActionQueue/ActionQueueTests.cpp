@@ -54,12 +54,24 @@ tasks::Task<int> EndAfterAFrame(Ending ending) {
 // Notes the record each enqueue hands over, to see which records serve again.
 template <class Queue> class RecordWatchingQueue final : public Queue {
 public:
-    std::vector<const IActionQueue::IEnqeuedAction*> records;
+    std::vector<const IActionQueue::IEnqeuedAction<>*> records;
 
 protected:
-    void EnqueueAction(sys::Ref<IActionQueue::IEnqeuedAction> action, float priority) override {
+    void EnqueueAction(sys::Ref<IActionQueue::IEnqeuedAction<>> action, float priority) override {
         records.push_back(action.get());
         Queue::EnqueueAction(std::move(action), priority);
+    }
+};
+
+// Keeps each record an enqueue hands over, to look at its kind and completion source.
+class RecordKeepingQueue final : public SequentialActionQueue {
+public:
+    std::vector<sys::Ref<IActionQueue::IEnqeuedAction<>>> records;
+
+protected:
+    void EnqueueAction(sys::Ref<IActionQueue::IEnqeuedAction<>> action, float priority) override {
+        records.push_back(action);
+        SequentialActionQueue::EnqueueAction(std::move(action), priority);
     }
 };
 
@@ -167,6 +179,43 @@ TEST_F(ActionQueueTest, ResultsComeBackThroughTheAwaitable) {
     Frame();
     ASSERT_TRUE(async.IsCompleted());
     EXPECT_EQ(async.Result(), 42);
+}
+
+// The four forms called with their function types, as an interface of named overloads has them.
+TEST_F(ActionQueueTest, EachEnqueueFormHandsOverItsRecordKind) {
+    RecordKeepingQueue queue;
+    IActionQueue& asInterface = queue;
+    int ran = 0;
+    tasks::Task<int> asyncResult = asInterface.Enqueue<int>(std::function<tasks::Task<int>()>(&Answer), 3);
+    tasks::Task<int> syncResult = asInterface.Enqueue<int>([] { return 7; }, 2);
+    tasks::Task<> asyncDone =
+        asInterface.Enqueue(std::function<tasks::Task<>()>([] { return WaitFrames(1); }), 1);
+    tasks::Task<> syncDone = asInterface.Enqueue(std::function<void()>([&ran] { ++ran; }), 0);
+    ASSERT_EQ(queue.records.size(), 4u);
+    using Actions = IActionQueue;
+    auto asyncRecord = std::dynamic_pointer_cast<Actions::EnqeuedTask<int>>(queue.records[0]);
+    auto syncRecord = std::dynamic_pointer_cast<Actions::EnqeuedSyncAction<int>>(queue.records[1]);
+    auto asyncVoidRecord = std::dynamic_pointer_cast<Actions::EnqeuedTask<>>(queue.records[2]);
+    auto syncVoidRecord = std::dynamic_pointer_cast<Actions::EnquedSyncAction>(queue.records[3]);
+    ASSERT_TRUE(asyncRecord && syncRecord && asyncVoidRecord && syncVoidRecord);
+    // Each record's completion source completes the awaitable its Enqueue returned.
+    sys::Ref<Actions::IEnqeuedAction<int>> withResult = syncRecord;
+    EXPECT_EQ(withResult->CompletionSource().Task(), syncResult);
+    EXPECT_EQ(asyncRecord->CompletionSource().Task(), asyncResult);
+    sys::Ref<Actions::EnqeuedAction<>> withoutResult = syncVoidRecord;
+    EXPECT_EQ(tasks::Task<>(withoutResult->CompletionSource().Task()), syncDone);
+    EXPECT_EQ(asyncVoidRecord->CompletionSource().Task(), asyncDone);
+
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+    }
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(syncResult.Result(), 7);
+    EXPECT_EQ(asyncResult.Result(), 42);
+    EXPECT_TRUE(asyncDone.IsCompletedSuccessfully());
+    EXPECT_TRUE(syncDone.IsCompletedSuccessfully());
+    // Back in its pool, a record holds no job to complete.
+    EXPECT_THROW(syncVoidRecord->CompletionSource(), sys::InvalidOperationException);
 }
 
 TEST_F(ActionQueueTest, FailingJobIsLoggedAndQueueGoesOn) {
@@ -298,7 +347,7 @@ TEST_F(ActionQueueTest, RecordOfFailedOrCanceledJobServesTheNextJobOfItsFormClea
                 const std::string what = std::string(parallel ? "parallel, " : "sequential, ") + name +
                                          (ending == Ending::Fails ? ", fails" : ", cancels");
                 sys::Ref<IActionQueue> queue;
-                const std::vector<const IActionQueue::IEnqeuedAction*>* records = nullptr;
+                const std::vector<const IActionQueue::IEnqeuedAction<>*>* records = nullptr;
                 if (parallel) {
                     auto watching = sys::MakeRef<RecordWatchingQueue<ParallelActionQueue>>();
                     records = &watching->records;

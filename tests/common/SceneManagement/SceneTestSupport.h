@@ -25,7 +25,7 @@ public:
     std::vector<float> priorities;
 
 protected:
-    void EnqueueAction(sys::Ref<IEnqeuedAction> action, float priority) override {
+    void EnqueueAction(sys::Ref<IEnqeuedAction<>> action, float priority) override {
         priorities.push_back(priority);
         SequentialActionQueue::EnqueueAction(std::move(action), priority);
     }

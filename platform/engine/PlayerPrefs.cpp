@@ -3,33 +3,169 @@
 #include "engine/Engine.h"
 #include "system/Log.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
 
 namespace engine {
 
+namespace {
+
+// Non-finite floats have no JSON number: they are kept as these texts, which read back.
+constexpr const char* NaNText = "NaN";
+constexpr const char* InfinityText = "Infinity";
+constexpr const char* MinusInfinityText = "-Infinity";
+
+nlohmann::json FloatToJson(float value) {
+    if (std::isnan(value)) {
+        return NaNText;
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? InfinityText : MinusInfinityText;
+    }
+    return value;
+}
+
+// Each reader throws std::invalid_argument with the reason an entry cannot be taken.
+std::int32_t IntFromJson(const nlohmann::json& entry) {
+    if (entry.is_number_integer()) {
+        if (entry.is_number_unsigned()) {
+            auto value = entry.get<std::uint64_t>();
+            if (value <= static_cast<std::uint64_t>(INT32_MAX)) {
+                return static_cast<std::int32_t>(value);
+            }
+        } else {
+            auto value = entry.get<std::int64_t>();
+            if (value >= INT32_MIN && value <= INT32_MAX) {
+                return static_cast<std::int32_t>(value);
+            }
+        }
+        throw std::invalid_argument("out of the range of a 32-bit integer");
+    }
+    if (entry.is_number_float()) {
+        double value = entry.get<double>();
+        if (value >= INT32_MIN && value <= INT32_MAX && std::trunc(value) == value) {
+            return static_cast<std::int32_t>(value);
+        }
+        throw std::invalid_argument("not a 32-bit integer");
+    }
+    throw std::invalid_argument("not a number");
+}
+
+float FloatFromJson(const nlohmann::json& entry) {
+    if (entry.is_number()) {
+        double value = entry.get<double>();
+        if (std::fabs(value) > std::numeric_limits<float>::max()) {
+            throw std::invalid_argument("out of the range of a float");
+        }
+        return static_cast<float>(value);
+    }
+    if (entry.is_string()) {
+        const auto& text = entry.get_ref<const std::string&>();
+        if (text == NaNText) {
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        if (text == InfinityText) {
+            return std::numeric_limits<float>::infinity();
+        }
+        if (text == MinusInfinityText) {
+            return -std::numeric_limits<float>::infinity();
+        }
+    }
+    throw std::invalid_argument("not a float");
+}
+
+std::string StringFromJson(const nlohmann::json& entry) {
+    if (!entry.is_string()) {
+        throw std::invalid_argument("not a text");
+    }
+    return entry.get<std::string>();
+}
+
+// A free name beside `path` for a copy set aside, named by the time (UTC) so that every unreadable
+// file is kept.
+std::string AsideName(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::string base = path + ".corrupt-" + stamp;
+    std::string name = base;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(name, error); ++n) {
+        name = base + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+} // namespace
+
 PlayerPrefsStore::PlayerPrefsStore(std::string path, FileOps& ops) : path_(std::move(path)), ops_(ops) {
+    // A write cut short (a kill, a full disk) leaves its temporary file; the settings file itself
+    // is still the last complete one.
+    std::error_code removeError;
+    std::filesystem::remove(path_ + ".tmp", removeError);
+
     std::string text;
+    nlohmann::json json;
     try {
         if (!ReadWholeFile(path_, text)) {
             return;
         }
-        auto json = nlohmann::json::parse(text);
-        for (const auto& [key, entry] : json.at("ints").items()) {
-            values_[key] = entry.get<std::int32_t>();
-        }
-        for (const auto& [key, entry] : json.at("floats").items()) {
-            values_[key] = entry.get<float>();
-        }
-        for (const auto& [key, entry] : json.at("strings").items()) {
-            values_[key] = entry.get<std::string>();
+        json = nlohmann::json::parse(text);
+        if (!json.is_object()) {
+            throw std::invalid_argument("not a JSON object");
         }
     } catch (const std::exception& e) {
-        values_.clear();
-        std::string aside = path_ + ".corrupt";
+        std::string aside = AsideName(path_);
         std::rename(path_.c_str(), aside.c_str());
         sys::Log::Error("The stored settings in " + path_ + " could not be read (" + e.what() +
                         "); moved to " + aside + " and starting empty");
+        return;
+    }
+    // One unreadable entry (or section) costs only itself; a missing section holds nothing.
+    bool damaged = false;
+    auto readSection = [&](const char* section, auto read) {
+        auto it = json.find(section);
+        if (it == json.end()) {
+            return;
+        }
+        if (!it->is_object()) {
+            damaged = true;
+            sys::Log::Warning(std::string("The stored settings section \"") + section + "\" in " + path_ +
+                              " is not an object; its settings are left out");
+            return;
+        }
+        for (const auto& [key, entry] : it->items()) {
+            try {
+                values_[key] = read(entry);
+            } catch (const std::exception& e) {
+                damaged = true;
+                sys::Log::Warning("The stored setting \"" + key + "\" in " + path_ + " could not be read (" +
+                                  e.what() + "); it is left out");
+            }
+        }
+    };
+    readSection("ints", IntFromJson);
+    readSection("floats", FloatFromJson);
+    readSection("strings", StringFromJson);
+    if (damaged) {
+        // The file is rewritten without what could not be read: keep the original beside it.
+        std::string aside = AsideName(path_);
+        try {
+            WriteFileAtomically(ops_, aside, text);
+            sys::Log::Warning("The stored settings as read are kept in " + aside);
+        } catch (const std::exception& e) {
+            sys::Log::Error("The stored settings could not be copied to " + aside + ": " + e.what());
+        }
     }
 }
 
@@ -107,7 +243,7 @@ void PlayerPrefsStore::Save() {
         if (auto* i = std::get_if<std::int32_t>(&value)) {
             json["ints"][key] = *i;
         } else if (auto* f = std::get_if<float>(&value)) {
-            json["floats"][key] = *f;
+            json["floats"][key] = FloatToJson(*f);
         } else {
             json["strings"][key] = std::get<std::string>(value);
         }

@@ -14,8 +14,12 @@ namespace engine {
 
 class PlayerPrefsStore {
 public:
-    // Reads `path` if it exists. A file that cannot be parsed is moved aside (".corrupt") with an
-    // error in the log, and the store starts empty.
+    // Reads `path` if it exists, after removing the temporary file a cut-short write left. A file
+    // that cannot be parsed is moved aside (".corrupt-<UTC time>", each one kept) with an error in
+    // the log, and the store starts empty. An entry that cannot be read (a number out of range, a
+    // value of the wrong kind) is left out with a warning naming its key, and the file as read is
+    // copied aside; the other entries are kept. Non-finite floats are stored as "NaN",
+    // "Infinity" and "-Infinity".
     explicit PlayerPrefsStore(std::string path, FileOps& ops = PosixFileOps::Shared());
 
     bool HasKey(const std::string& key) const;

@@ -1,9 +1,11 @@
 #include "Utilities/AssetDatabaseHelper.h"
 #include "Utilities/CanvasScalingController.h"
+#include "Utilities/ControlParticles.h"
 #include "Utilities/InjectFromAssetDatabase.h"
 #include "Utilities/LocalizationUtilities.h"
 #include "Utilities/LogComponentLifeCycle.h"
 #include "Utilities/OrthographicWorldCanvasScaler.h"
+#include "Utilities/PlaySynchronizedAnimationClip.h"
 #include "Utilities/RandomizeAnimationTime.h"
 #include "Utilities/TextViewExtensions.h"
 #include "common/UI/UiTest.h"
@@ -142,4 +144,36 @@ TEST(EditorHelpersTest, FindNothingOutsideTheEditor) {
     EXPECT_FALSE(InjectFromAssetDatabase::RunOn(nullptr));
     EXPECT_THROW(InjectFromAssetDatabase(sys::TypeOf<sys::Object>()).GetAsset(), sys::Exception);
     EXPECT_EQ(LocalizationUtilities::CreateLocalizedString("t", "k", "v"), nullptr);
+}
+
+TEST_F(UtilitiesTest, ControlParticlesPlaysAndStopsEverySystem) {
+    auto control = Object("Effects")->AddComponent<ControlParticles>();
+    for (const char* name : {"Sparks", "Smoke"}) {
+        auto system = Object(name)->AddComponent<engine::ParticleSystem>();
+        system->Stop();
+        control->particleSystems.push_back(system);
+    }
+    control->Play();
+    for (const auto& s : control->particleSystems) {
+        EXPECT_TRUE(s->IsPlaying());
+    }
+    control->Stop();
+    Frames(1);
+    for (const auto& s : control->particleSystems) {
+        EXPECT_FALSE(s->IsEmitting());
+    }
+}
+
+TEST_F(UtilitiesTest, SynchronizedClipsShowTheSamePoseWhateverTheirStart) {
+    auto clip = sys::MakeRef<engine::AnimationClip>();
+    clip->SetCurve("", "localScale.x", tween::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 3.0f));
+    auto first = Object("First");
+    first->AddComponent<PlaySynchronizedAnimationClip>()->animation = clip;
+    Frames(5, 0.25);
+    auto second = Object("Second");
+    second->AddComponent<PlaySynchronizedAnimationClip>()->animation = clip;
+    Frames(2, 0.25);
+    // 1.75 s of game time: 0.75 into the 1 s clip.
+    EXPECT_FLOAT_EQ(first->GetTransform()->LocalScale().x, 2.5f);
+    EXPECT_FLOAT_EQ(second->GetTransform()->LocalScale().x, 2.5f);
 }

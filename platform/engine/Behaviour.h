@@ -37,6 +37,8 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
+    // At each fixed step, before the 2D physics steps (zero or more times a frame).
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnApplicationQuit() {}

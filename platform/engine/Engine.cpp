@@ -27,6 +27,7 @@ Engine::Engine(EngineOptions options)
     }
     using tasks::PlayerLoopTiming;
     callbacks_.push_back(loop_.AddCallback(PlayerLoopTiming::EarlyUpdate, [this] { input_.BeginFrame(); }));
+    callbacks_.push_back(loop_.AddCallback(PlayerLoopTiming::FixedUpdate, [this] { RunFixedUpdate(); }));
     callbacks_.push_back(loop_.AddCallback(PlayerLoopTiming::Update, [this] { RunUpdate(); }));
     callbacks_.push_back(loop_.AddCallback(PlayerLoopTiming::LateUpdate, [this] { RunLateUpdate(); }));
 }
@@ -171,6 +172,16 @@ void Engine::RunUpdate() {
     if (events_.Enabled()) {
         events_.Process(input_.FrameEvents());
     }
+    RunStarts();
+    for (const auto& b : CollectBehaviours()) {
+        if (Lifecycle::IsUpdatable(*b) && b->IsActiveAndEnabled()) {
+            Lifecycle::CallUpdate(*b);
+        }
+    }
+    rx::FrameStreams::PublishUpdate(loop_.Time().FrameCount());
+}
+
+void Engine::RunStarts() {
     auto starts = std::move(startQueue_);
     startQueue_.clear();
     for (const auto& weak : starts) {
@@ -184,12 +195,18 @@ void Engine::RunUpdate() {
             Lifecycle::CallStart(*b);
         }
     }
+}
+
+void Engine::RunFixedUpdate() {
+    // Start comes before a behaviour's first fixed step, as before its first Update.
+    RunStarts();
     for (const auto& b : CollectBehaviours()) {
         if (Lifecycle::IsUpdatable(*b) && b->IsActiveAndEnabled()) {
-            Lifecycle::CallUpdate(*b);
+            Lifecycle::CallFixedUpdate(*b);
         }
     }
-    rx::FrameStreams::PublishUpdate(loop_.Time().FrameCount());
+    physics2d_->FixedStep(loop_.Time().FixedDeltaTime());
+    rx::FrameStreams::PublishFixedUpdate(loop_.Time().FrameCount());
 }
 
 void Engine::RunLateUpdate() {
@@ -253,6 +270,18 @@ std::int32_t Time::FrameCount() {
 }
 float Time::MaximumDeltaTime() {
     return Clock().MaximumDeltaTime();
+}
+float Time::FixedDeltaTime() {
+    return Clock().FixedDeltaTime();
+}
+void Time::SetFixedDeltaTime(float seconds) {
+    Clock().SetFixedDeltaTime(seconds);
+}
+float Time::FixedTime() {
+    return static_cast<float>(Clock().FixedTime());
+}
+bool Time::InFixedTimeStep() {
+    return Clock().InFixedTimeStep();
 }
 
 } // namespace engine

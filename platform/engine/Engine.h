@@ -11,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/physics/PhysicsSystem2D.h"
 #include "tasks/PlayerLoop.h"
 
 #include <memory>
@@ -46,7 +47,8 @@ public:
     static Engine& Current();
     static Engine* CurrentOrNull();
 
-    // One frame of `deltaSeconds` real time: early update (input), update (scene operations,
+    // One frame of `deltaSeconds` real time: early update (input), fixed update (per fixed step:
+    // FixedUpdate, the fixed-update stream, the 2D physics step), update (scene operations,
     // pointer events, Start, Update, then the tasks waiting there), pre-late, late (LateUpdate),
     // post-late, last post-late, end of frame; then the objects destroyed during the frame go, and
     // changed settings are written.
@@ -63,6 +65,9 @@ public:
     EventSystem& Events() { return events_; }
     ApplicationState& App() { return app_; }
     AssetDatabase& Assets() { return assets_; }
+    // The default 2D world and its settings.
+    PhysicsSystem2D& Physics2D() { return *physics2d_; }
+    const std::shared_ptr<PhysicsSystem2D>& Physics2DShared() const { return physics2d_; }
     // Opened on first use, in the persistent data folder ("PlayerPrefs.json").
     PlayerPrefsStore& Prefs();
 
@@ -82,6 +87,8 @@ public:
     std::vector<sys::Ref<GameObject>> AllRoots() const;
 
 private:
+    void RunFixedUpdate();
+    void RunStarts();
     void RunUpdate();
     void RunLateUpdate();
     std::vector<sys::Ref<Behaviour>> CollectBehaviours() const;
@@ -94,6 +101,9 @@ private:
     InputSystem input_;
     EventSystem events_;
     AssetDatabase assets_;
+    // Before the scenes: bodies go with the scenes' components, and components that outlive the
+    // engine see the system gone through their weak link.
+    std::shared_ptr<PhysicsSystem2D> physics2d_ = std::make_shared<PhysicsSystem2D>();
     std::unique_ptr<PlayerPrefsStore> prefs_;
     SceneSystem scenes_;
     std::vector<tasks::LoopCallbackToken> callbacks_;

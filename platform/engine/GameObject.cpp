@@ -83,6 +83,19 @@ bool GameObject::ActiveInHierarchy() const {
     return true;
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= PhysicsSystem2D::NamedLayerCount) {
+        throw sys::ArgumentOutOfRangeException("A layer must be between 0 and 31.");
+    }
+    if (layer == layer_) {
+        return;
+    }
+    layer_ = layer;
+    if (auto* engine = Engine::CurrentOrNull()) {
+        engine->Physics2D().LayerChanged(*this);
+    }
+}
+
 void GameObject::SetActive(bool active) {
     if (!IsAlive()) {
         ThrowDestroyed("GameObject");
@@ -353,6 +366,7 @@ sys::Ref<GameObject> GameObject::CloneTree(const GameObject& source, CloneMap& m
         go->children_.push_back(childCopy);
     }
     go->activeSelf_ = source.activeSelf_;
+    go->layer_ = source.layer_;
     return go;
 }
 

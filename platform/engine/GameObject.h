@@ -35,6 +35,11 @@ public:
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
 
+    // The object's layer (0..31, 0 "Default"): 2D colliders filter their contacts by it.
+    int Layer() const { return layer_; }
+    // Throws ArgumentOutOfRangeException outside 0..31.
+    void SetLayer(int layer);
+
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
@@ -141,6 +146,7 @@ private:
                                           std::vector<sys::Ref<Component>>& copies);
 
     bool activeSelf_ = true;
+    int layer_ = 0;
     bool destroyQueued_ = false;
     bool tearingDown_ = false;
     GameObject* parent_ = nullptr;

@@ -82,6 +82,9 @@ void Lifecycle::CallStart(Behaviour& b) {
     b.started_ = true;
     Guarded(b, [&] { b.Start(); });
 }
+void Lifecycle::CallFixedUpdate(Behaviour& b) {
+    Guarded(b, [&] { b.FixedUpdate(); });
+}
 void Lifecycle::CallUpdate(Behaviour& b) {
     Guarded(b, [&] { b.Update(); });
 }

@@ -17,6 +17,7 @@ public:
     static void ReconcileTree(GameObject& object);
 
     static void CallStart(Behaviour& b);
+    static void CallFixedUpdate(Behaviour& b);
     static void CallUpdate(Behaviour& b);
     static void CallLateUpdate(Behaviour& b);
     static void CallApplicationQuit(Behaviour& b);

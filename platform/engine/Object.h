@@ -4,15 +4,16 @@
 
 #include "system/Object.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
 
 class Object : public virtual sys::Object {
 public:
-    Object() = default;
-    // A copy is a new, live object: the destroyed flag is never copied.
-    Object(const Object& other) : sys::Object(other), name_(other.name_) {}
+    Object() : instanceId_(NextInstanceId()) {}
+    // A copy is a new, live object with its own instance id: the destroyed flag is never copied.
+    Object(const Object& other) : sys::Object(other), name_(other.name_), instanceId_(NextInstanceId()) {}
     Object& operator=(const Object&) = delete;
 
     virtual std::string Name() const { return name_; }
@@ -20,6 +21,10 @@ public:
 
     // False once the engine destroyed the object; a held reference then reads as null.
     bool IsAlive() const { return !destroyed_; }
+
+    // Unique among the objects of this run and fixed for the object's life (also once destroyed),
+    // so that it can key maps and compare objects.
+    std::int32_t GetInstanceID() const { return instanceId_; }
 
     // "Name (Type)", as the engine prints objects in its log.
     std::string ToString() const override;
@@ -32,7 +37,10 @@ protected:
     friend class Component;
 
 private:
+    static std::int32_t NextInstanceId();
+
     std::string name_;
+    std::int32_t instanceId_;
     bool destroyed_ = false;
 };
 

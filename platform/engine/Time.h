@@ -20,6 +20,12 @@ public:
     static float RealtimeSinceStartup();
     static std::int32_t FrameCount();
     static float MaximumDeltaTime();
+    // Scaled seconds per fixed step (0.02 by default); DeltaTime reads it during a fixed step.
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
+    // Scaled seconds reached by the fixed steps.
+    static float FixedTime();
+    static bool InFixedTimeStep();
     // The loop's clock itself.
     static tasks::Time& Clock();
 };

@@ -52,6 +52,8 @@ public:
     Vector3 Right() const { return Rotation() * Vector3::right(); }
     Vector3 Forward() const { return Rotation() * Vector3::forward(); }
     void SetUp(Vector3 up) { SetRotation(Quaternion::FromToRotation(Vector3::up(), up)); }
+    // Turns the object so that its right axis points along `right` (the shortest turn).
+    void SetRight(Vector3 right) { SetRotation(Quaternion::FromToRotation(Vector3::right(), right)); }
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }
 
     // --- hierarchy ---

@@ -18,6 +18,8 @@ const char* PlayerLoopTimingName(PlayerLoopTiming timing) {
     switch (timing) {
     case PlayerLoopTiming::EarlyUpdate:
         return "EarlyUpdate";
+    case PlayerLoopTiming::FixedUpdate:
+        return "FixedUpdate";
     case PlayerLoopTiming::Update:
         return "Update";
     case PlayerLoopTiming::PreLateUpdate:
@@ -139,7 +141,14 @@ void PlayerLoop::RunFrame(double deltaSeconds) {
     time_.BeginFrame(deltaSeconds);
     DrainPosted();
     for (std::size_t i = 0; i < PlayerLoopTimingCount; ++i) {
-        RunPoint(static_cast<PlayerLoopTiming>(i));
+        auto timing = static_cast<PlayerLoopTiming>(i);
+        if (timing == PlayerLoopTiming::FixedUpdate) {
+            while (time_.BeginFixedStep()) {
+                RunPoint(timing);
+            }
+        } else {
+            RunPoint(timing);
+        }
     }
     running_ = false;
     currentTiming_ = PlayerLoopTiming::EarlyUpdate;

@@ -22,6 +22,8 @@ namespace tasks {
 // The loop's points, in frame order.
 enum class PlayerLoopTiming {
     EarlyUpdate,
+    // Run once per fixed step, zero or more times a frame (see Time::BeginFixedStep).
+    FixedUpdate,
     Update,
     PreLateUpdate,
     LateUpdate,
@@ -30,7 +32,7 @@ enum class PlayerLoopTiming {
     EndOfFrame,
 };
 
-inline constexpr std::size_t PlayerLoopTimingCount = 7;
+inline constexpr std::size_t PlayerLoopTimingCount = 8;
 
 const char* PlayerLoopTimingName(PlayerLoopTiming timing);
 
@@ -97,7 +99,8 @@ public:
     const tasks::Time& Time() const { return time_; }
 
     // One frame of `deltaSeconds` real, unscaled time: advances Time, runs what was posted to the
-    // main thread, then each point in order. Exceptions of callbacks are logged, never thrown.
+    // main thread, then each point in order, FixedUpdate once per fixed step the frame completes.
+    // Exceptions of callbacks are logged, never thrown.
     void RunFrame(double deltaSeconds);
 
     // Runs `callback` at `timing` of every frame, before the tasks waiting there, in registration

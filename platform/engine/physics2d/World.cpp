@@ -104,6 +104,9 @@ void World::Step(float deltaTime) {
     if (!(deltaTime > 0.0f)) {
         return;
     }
+    if (beforeStep_) {
+        beforeStep_();
+    }
     // Kinematic moves reach their targets during this step.
     std::vector<Body*> moving;
     moving.swap(movingBodies_);
@@ -126,6 +129,9 @@ void World::Step(float deltaTime) {
     contacts.FindNewContacts();
     contacts.Collide();
     ++stepCount_;
+    if (afterStep_) {
+        afterStep_();
+    }
     Dispatch();
     CallStepCallbacks(deltaTime);
 }
@@ -234,6 +240,8 @@ bool World::Deliver(const QueuedEvent& event) {
         a = FindCollider(event.a);
         b = FindCollider(event.b);
         if (!a || !b || !a->IsActive() || !b->IsActive()) {
+            // Half told: no exit follows for this pair, so b never hears of an overlap it was not told of.
+            touching_.erase(key);
             return true;
         }
         if (b->onEnter_) {

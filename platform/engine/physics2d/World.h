@@ -50,6 +50,13 @@ public:
     ListenerId AddStepCallback(StepCallback callback);
     void RemoveStepCallback(ListenerId id);
 
+    // Around every step: `before` ahead of the simulation, `after` once the bodies have their new
+    // placements and before the trigger events go out (the scene keeps its transforms in step here).
+    void SetSyncCallbacks(std::function<void()> before, std::function<void()> after) {
+        beforeStep_ = std::move(before);
+        afterStep_ = std::move(after);
+    }
+
     // Sees every dispatched trigger event after the colliders' own callbacks.
     void SetTriggerListener(TriggerListener listener) { triggerListener_ = std::move(listener); }
 
@@ -100,6 +107,8 @@ private:
     int stepCallbackDepth_ = 0;
     bool stepCallbacksDirty_ = false;
     TriggerListener triggerListener_;
+    std::function<void()> beforeStep_;
+    std::function<void()> afterStep_;
     uint64_t stepCount_ = 0;
     int velocityIterations_ = 8;
     int positionIterations_ = 3;

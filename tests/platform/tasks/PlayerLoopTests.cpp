@@ -49,10 +49,11 @@ TEST_F(PlayerLoopTest, TasksResumeAtEachPointInFrameOrderAfterThatPointsCallback
         loop.RunFrame(0.1);
     }
     EXPECT_TRUE(task.IsCompletedSuccessfully());
-    EXPECT_EQ(trace, (Trace{"1:EarlyUpdate", "1:Update", "1:PreLateUpdate", "1:late cb", "1:LateUpdate",
-                            "1:PostLateUpdate", "1:LastPostLateUpdate", "1:EndOfFrame", "2:EarlyUpdate",
-                            "2:Update", "2:PreLateUpdate", "2:late cb", "2:LateUpdate", "2:PostLateUpdate",
-                            "2:LastPostLateUpdate", "2:EndOfFrame", "3:late cb"}));
+    EXPECT_EQ(trace, (Trace{"1:EarlyUpdate", "1:FixedUpdate", "1:Update", "1:PreLateUpdate", "1:late cb",
+                            "1:LateUpdate", "1:PostLateUpdate", "1:LastPostLateUpdate", "1:EndOfFrame",
+                            "2:EarlyUpdate", "2:FixedUpdate", "2:Update", "2:PreLateUpdate", "2:late cb",
+                            "2:LateUpdate", "2:PostLateUpdate", "2:LastPostLateUpdate", "2:EndOfFrame",
+                            "3:late cb"}));
 }
 
 TEST_F(PlayerLoopTest, AYieldTakenAtAPointResumesLaterThisFrameOrAtThatPointNextFrame) {

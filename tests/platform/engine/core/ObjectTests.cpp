@@ -1,6 +1,8 @@
 #include "engine/Behaviour.h"
 #include "platform/engine/core/EngineTestSupport.h"
 
+#include <set>
+
 using namespace engine;
 using enginetest::EngineTest;
 using enginetest::Recorder;
@@ -115,4 +117,40 @@ TEST_F(EngineTest, DestroyedObjectsReadAsNull) {
     EXPECT_FALSE(Alive(go));
     EXPECT_FALSE(Alive(label));
     EXPECT_THROW(go->AddComponent<Label>(), sys::InvalidOperationException);
+}
+
+TEST_F(EngineTest, InstanceIdsAreUniqueAndStableAndNewForEveryCopy) {
+    auto go = GameObject::Create("A");
+    auto label = go->AddComponent<Label>();
+    auto copy = Instantiate(go);
+    std::set<std::int32_t> ids{go->GetInstanceID(), label->GetInstanceID(), copy->GetInstanceID(),
+                               copy->GetComponent<Label>()->GetInstanceID(),
+                               copy->GetTransform()->GetInstanceID()};
+    EXPECT_EQ(ids.size(), 5u);
+    std::int32_t id = go->GetInstanceID();
+    go->SetName("renamed");
+    DestroyImmediate(go);
+    EXPECT_EQ(go->GetInstanceID(), id);
+}
+
+TEST_F(EngineTest, SettingTheRightAxisTurnsTheObjectInThePlane) {
+    struct Case {
+        const char* name;
+        Vector3 right;
+        Vector3 up;
+    };
+    const Case cases[] = {
+        {"ahead", {1, 0, 0}, {0, 1, 0}},
+        {"up", {0, 1, 0}, {-1, 0, 0}},
+        {"left", {-1, 0, 0}, {0, -1, 0}},
+        {"diagonal", {3, 4, 0}, {-0.8f, 0.6f, 0}},
+    };
+    auto t = GameObject::Create("pivot")->GetTransform();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t->SetRight(c.right);
+        EXPECT_EQ(t->Right(), c.right.Normalized());
+        EXPECT_EQ(t->Up(), c.up);
+        EXPECT_NEAR(t->Forward().z, 1.0f, 1e-5f);
+    }
 }

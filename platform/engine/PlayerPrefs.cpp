@@ -1,7 +1,9 @@
 #include "engine/PlayerPrefs.h"
 
 #include "engine/Engine.h"
+#include "engine/JsonNumbers.h"
 #include "system/Log.h"
+#include "system/NonFiniteText.h"
 
 #include <climits>
 #include <cmath>
@@ -18,68 +20,21 @@ namespace engine {
 
 namespace {
 
-// Non-finite floats have no JSON number: they are kept as these texts, which read back.
-constexpr const char* NaNText = "NaN";
-constexpr const char* InfinityText = "Infinity";
-constexpr const char* MinusInfinityText = "-Infinity";
-
+// Non-finite floats have no JSON number: they are kept as texts, which read back.
 nlohmann::json FloatToJson(float value) {
-    if (std::isnan(value)) {
-        return NaNText;
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? InfinityText : MinusInfinityText;
+    if (const char* text = sys::NonFiniteText(value)) {
+        return text;
     }
     return value;
 }
 
 // Each reader throws std::invalid_argument with the reason an entry cannot be taken.
 std::int32_t IntFromJson(const nlohmann::json& entry) {
-    if (entry.is_number_integer()) {
-        if (entry.is_number_unsigned()) {
-            auto value = entry.get<std::uint64_t>();
-            if (value <= static_cast<std::uint64_t>(INT32_MAX)) {
-                return static_cast<std::int32_t>(value);
-            }
-        } else {
-            auto value = entry.get<std::int64_t>();
-            if (value >= INT32_MIN && value <= INT32_MAX) {
-                return static_cast<std::int32_t>(value);
-            }
-        }
-        throw std::invalid_argument("out of the range of a 32-bit integer");
-    }
-    if (entry.is_number_float()) {
-        double value = entry.get<double>();
-        if (value >= INT32_MIN && value <= INT32_MAX && std::trunc(value) == value) {
-            return static_cast<std::int32_t>(value);
-        }
-        throw std::invalid_argument("not a 32-bit integer");
-    }
-    throw std::invalid_argument("not a number");
+    return NumberFromJson<std::int32_t>(entry);
 }
 
 float FloatFromJson(const nlohmann::json& entry) {
-    if (entry.is_number()) {
-        double value = entry.get<double>();
-        if (std::fabs(value) > std::numeric_limits<float>::max()) {
-            throw std::invalid_argument("out of the range of a float");
-        }
-        return static_cast<float>(value);
-    }
-    if (entry.is_string()) {
-        const auto& text = entry.get_ref<const std::string&>();
-        if (text == NaNText) {
-            return std::numeric_limits<float>::quiet_NaN();
-        }
-        if (text == InfinityText) {
-            return std::numeric_limits<float>::infinity();
-        }
-        if (text == MinusInfinityText) {
-            return -std::numeric_limits<float>::infinity();
-        }
-    }
-    throw std::invalid_argument("not a float");
+    return NumberFromJson<float>(entry);
 }
 
 std::string StringFromJson(const nlohmann::json& entry) {

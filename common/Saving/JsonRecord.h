@@ -3,15 +3,19 @@
 #pragma once
 
 #include "Saving/SerializableRef.h"
+#include "engine/JsonNumbers.h"
 #include "serialization/Codec.h"
 #include "system/DateTimeOffset.h"
 #include "system/Exceptions.h"
+#include "system/NonFiniteText.h"
 #include "system/OrderedMap.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -28,15 +32,48 @@ concept JsonEncodable = requires(const T& value, const Json& json, T& out) {
     JsonCodec<T>::FromJson(json, out);
 };
 
+namespace detail {
+
+[[noreturn]] inline void ThrowBadNumber(const Json& j, const char* what) {
+    throw sys::SerializationException("The JSON value " + j.dump() + " is " + what + ".");
+}
+
+// A number member as the serializer reads it: within the member's range, or its error.
+template <class T> T NumberFromJson(const Json& j) {
+    try {
+        return engine::NumberFromJson<T>(j);
+    } catch (const std::invalid_argument& e) {
+        ThrowBadNumber(j, e.what());
+    }
+}
+
+} // namespace detail
+
 template <class T> struct JsonCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
-    static Json ToJson(const T& v) { return Json(v); }
-    static void FromJson(const Json& j, T& v) { v = j.get<T>(); }
+    static Json ToJson(const T& v) {
+        if constexpr (std::is_floating_point_v<T>) {
+            // JSON has no number for these: their text reads back.
+            if (const char* text = sys::NonFiniteText(v)) {
+                return Json(text);
+            }
+        }
+        return Json(v);
+    }
+    static void FromJson(const Json& j, T& v) {
+        if constexpr (std::is_same_v<T, bool>) {
+            v = j.get<bool>();
+        } else if constexpr (std::is_floating_point_v<T>) {
+            v = detail::NumberFromJson<T>(j);
+        } else {
+            v = detail::NumberFromJson<T>(j);
+        }
+    }
 };
 
 template <class T> struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using U = std::underlying_type_t<T>;
     static Json ToJson(const T& v) { return Json(static_cast<U>(v)); }
-    static void FromJson(const Json& j, T& v) { v = static_cast<T>(j.get<U>()); }
+    static void FromJson(const Json& j, T& v) { v = static_cast<T>(detail::NumberFromJson<U>(j)); }
 };
 
 template <> struct JsonCodec<std::string> {
@@ -46,26 +83,45 @@ template <> struct JsonCodec<std::string> {
     }
 };
 
+// Checked as the binary reader checks it: a tick count up to the last date, an offset of at most
+// fourteen hours either way.
 template <> struct JsonCodec<serialization::Timestamp> {
     static Json ToJson(const serialization::Timestamp& v) {
         return Json{{"UtcTicks", v.UtcTicks}, {"OffsetMinutes", v.OffsetMinutes}};
     }
     static void FromJson(const Json& j, serialization::Timestamp& v) {
-        v.UtcTicks = j.value("UtcTicks", std::uint64_t{0});
-        v.OffsetMinutes = j.value("OffsetMinutes", std::int16_t{0});
+        if (!j.is_object()) {
+            detail::ThrowBadNumber(j, "not a timestamp");
+        }
+        serialization::Timestamp read;
+        if (auto it = j.find("UtcTicks"); it != j.end()) {
+            read.UtcTicks = detail::NumberFromJson<std::uint64_t>(*it);
+            if (read.UtcTicks > serialization::Timestamp::MaxTicks) {
+                detail::ThrowBadNumber(*it, "out of the range of a timestamp");
+            }
+        }
+        if (auto it = j.find("OffsetMinutes"); it != j.end()) {
+            read.OffsetMinutes = detail::NumberFromJson<std::int16_t>(*it);
+            if (read.OffsetMinutes < -840 || read.OffsetMinutes > 840) {
+                detail::ThrowBadNumber(*it, "out of the range of a timestamp offset");
+            }
+        }
+        v = read;
     }
 };
 
-// The same two fields as Timestamp: the UTC instant and the offset in whole minutes.
+// The same two fields as Timestamp, checked as it is: the UTC instant and the offset in whole minutes.
 template <> struct JsonCodec<sys::DateTimeOffset> {
     static Json ToJson(const sys::DateTimeOffset& v) {
         return Json{{"UtcTicks", v.UtcTicks()},
                     {"OffsetMinutes", v.Offset().Ticks() / sys::TimeSpan::TicksPerMinute}};
     }
     static void FromJson(const Json& j, sys::DateTimeOffset& v) {
+        serialization::Timestamp read;
+        JsonCodec<serialization::Timestamp>::FromJson(j, read);
         try {
-            v = sys::DateTimeOffset::FromUtcTicks(j.value("UtcTicks", std::int64_t{0}))
-                    .ToOffset(sys::TimeSpan::FromMinutes(j.value("OffsetMinutes", 0.0)));
+            v = sys::DateTimeOffset::FromUtcTicks(static_cast<std::int64_t>(read.UtcTicks))
+                    .ToOffset(sys::TimeSpan::FromMinutes(read.OffsetMinutes));
         } catch (const std::exception& e) {
             throw sys::SerializationException(std::string("Invalid point in time: ") + e.what());
         }

@@ -5,12 +5,15 @@
 #include "Saving/ThrottledSerializerToPath.h"
 #include "serialization/Serializer.h"
 #include "support/TestSupport.h"
+#include "system/Equals.h"
 #include "tasks/PlayerLoop.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -94,6 +97,95 @@ TEST(PathSerializerTest, JsonRoundTrip) {
     EXPECT_EQ(back.Counts.at("shop.offer"), 2);
     std::ofstream(dir.File("bad.json")) << "{nope";
     EXPECT_THROW(serializer.DeserializeFrom<Progress>(dir.File("bad.json")), sys::SerializationException);
+}
+
+enum class Kind : std::int32_t { None = 0, Big = 7 };
+
+struct Ranges {
+    Kind Type = Kind::None;
+    std::uint8_t Small = 0;
+    std::int16_t Short = 0;
+    std::int64_t Long = 0;
+    float Ratio = 0;
+    double Precise = 0;
+    bool Flag = false;
+    serialization::Timestamp At;
+    template <class V> void Describe(V& v) {
+        v("Type", Type);
+        v("Small", Small);
+        v("Short", Short);
+        v("Long", Long);
+        v("Ratio", Ratio);
+        v("Precise", Precise);
+        v("Flag", Flag);
+        v("At", At);
+    }
+};
+
+Ranges ReadRanges(const testsupport::TempDir& dir, const std::string& text) {
+    std::ofstream(dir.File("ranges.json")) << text;
+    return JsonUtilityPathSerializer().DeserializeFrom<Ranges>(dir.File("ranges.json"));
+}
+
+// Numbers a member cannot hold are refused with the serializer's error, never converted.
+TEST(PathSerializerTest, JsonNumbersOutsideAMembersRangeAreRefused) {
+    testsupport::TempDir dir;
+    const char* refused[] = {
+        R"({"Type":3e11})",
+        R"({"Type":2147483648})",
+        R"({"Type":-2147483649})",
+        R"({"Type":1.5})",
+        R"({"Small":-1.4})",
+        R"({"Small":-1})",
+        R"({"Small":256})",
+        R"({"Short":40000})",
+        R"({"Long":9.3e18})",
+        R"({"Long":18446744073709551615})",
+        R"({"Ratio":1e300})",
+        R"({"Ratio":null})",
+        R"({"Ratio":"Inf"})",
+        R"({"Precise":8E888})",
+        R"({"Flag":1})",
+        R"({"At":{"UtcTicks":3155378976000000000}})",
+        R"({"At":{"UtcTicks":-1}})",
+        R"({"At":{"OffsetMinutes":841}})",
+        R"({"At":{"OffsetMinutes":-100000}})",
+        R"({"At":5})",
+    };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(ReadRanges(dir, text), sys::SerializationException);
+    }
+    Ranges edges = ReadRanges(
+        dir, R"({"Type":7.0,"Small":255,"Short":-32768,"Long":-9223372036854775808,"Ratio":3.4e38,)"
+             R"("At":{"UtcTicks":3155378975999999999,"OffsetMinutes":-840}})");
+    EXPECT_EQ(edges.Type, Kind::Big);
+    EXPECT_EQ(edges.Small, 255);
+    EXPECT_EQ(edges.Short, -32768);
+    EXPECT_EQ(edges.Long, INT64_MIN);
+    EXPECT_EQ(edges.Ratio, 3.4e38f);
+    EXPECT_EQ(edges.At.UtcTicks, serialization::Timestamp::MaxTicks);
+    EXPECT_EQ(edges.At.OffsetMinutes, -840);
+}
+
+TEST(PathSerializerTest, NonFiniteJsonFloatsReadBack) {
+    testsupport::TempDir dir;
+    const std::pair<float, double> values[] = {
+        {std::numeric_limits<float>::infinity(), -std::numeric_limits<double>::infinity()},
+        {-std::numeric_limits<float>::infinity(), std::numeric_limits<double>::quiet_NaN()},
+        {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& [ratio, precise] : values) {
+        Ranges written;
+        written.Ratio = ratio;
+        written.Precise = precise;
+        JsonUtilityPathSerializer serializer;
+        serializer.SerializeTo(written, dir.File("nonfinite.json"));
+        SCOPED_TRACE(ReadText(dir.File("nonfinite.json")));
+        Ranges back = serializer.DeserializeFrom<Ranges>(dir.File("nonfinite.json"));
+        EXPECT_TRUE(sys::Equals(back.Ratio, ratio));
+        EXPECT_TRUE(sys::Equals(back.Precise, precise));
+    }
 }
 
 // Writing in place would leave a truncated file behind; the old save must survive.

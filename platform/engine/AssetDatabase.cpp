@@ -97,7 +97,8 @@ nlohmann::json AssetDatabase::ReadJson(const std::string& path) const {
     }
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors and numbers no double holds (8E888) alike.
         throw sys::FormatException("Malformed asset file " + file + ": " + e.what());
     }
 }

@@ -14,6 +14,8 @@
 #include "ReactiveAssets/Runtime/BasicTypes/UnmanagedTypes/Vector3ReactiveAsset.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManagerReactiveAsset.h"
 
+#include <stdexcept>
+
 namespace Kavo::ReactiveAssets {
 
 namespace detail {
@@ -28,10 +30,11 @@ float JsonFloat(const nlohmann::json& json, const char* name, engine::AssetLoadC
     if (it == json.end()) {
         return 0.0f;
     }
-    if (!it->is_number()) {
-        ctx.Fail("\"" + std::string(name) + "\" must be a number, not " + it->dump());
+    try {
+        return engine::NumberFromJson<float>(*it);
+    } catch (const std::invalid_argument& e) {
+        ctx.Fail("\"" + std::string(name) + "\" must be a number, not " + it->dump() + " (" + e.what() + ")");
     }
-    return it->get<float>();
 }
 } // namespace detail
 

@@ -6,6 +6,7 @@
 #include "ReactiveAssets/Runtime/ReactiveAsset.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReference.h"
 #include "engine/AssetDatabase.h"
+#include "engine/JsonNumbers.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -45,6 +47,14 @@ template <class T> sys::Held<T> ReadJsonValue(const nlohmann::json& json, engine
     } else {
         if (json.is_null()) {
             return T{};
+        }
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+            // A number the type cannot hold is refused, never converted.
+            try {
+                return engine::NumberFromJson<T>(json);
+            } catch (const std::invalid_argument& e) {
+                ctx.Fail("the value " + json.dump() + " is " + e.what());
+            }
         }
         try {
             return json.get<T>();

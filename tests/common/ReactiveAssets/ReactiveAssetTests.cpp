@@ -248,4 +248,33 @@ TEST(ReactiveAssetTest, AssetFilesAreLoadedAndReset) {
     EXPECT_ANY_THROW(db.Load<IntReactiveAsset>("Bad"));
 }
 
+// Numbers a value cannot hold, and numbers no double holds, fail the load with the file's name.
+TEST(ReactiveAssetTest, MalformedNumbersFailTheLoadNamingTheFile) {
+    const char* files[] = {
+        R"({"class": "IntReactiveAsset", "UseDefaultValue": true, "DefaultValue": 1e300})",
+        R"({"class": "IntReactiveAsset", "UseDefaultValue": true, "DefaultValue": 4294967296})",
+        R"({"class": "IntReactiveAsset", "UseDefaultValue": true, "DefaultValue": 2.5})",
+        R"({"class": "IntReactiveAsset", "UseDefaultValue": true, "DefaultValue": 8E888})",
+        R"({"class": "FloatReactiveAsset", "UseDefaultValue": true, "DefaultValue": 1e300})",
+        R"({"class": "FloatReactiveAsset", "UseDefaultValue": true, "DefaultValue": -8E888})",
+        R"({"class": "Vector2ReactiveAsset", "UseDefaultValue": true, "DefaultValue": {"x": 1e39, "y": 0}})",
+        R"({"class": "ColorReactiveAsset", "UseDefaultValue": true, "DefaultValue": {"r": 8E888}})",
+    };
+    testsupport::TempDir dir;
+    engine::AssetDatabase db(dir.Path());
+    RegisterReactiveAssetClasses(db);
+    int n = 0;
+    for (const char* text : files) {
+        SCOPED_TRACE(text);
+        const std::string name = "Bad" + std::to_string(n++);
+        std::ofstream(dir.File(name + ".json")) << text;
+        try {
+            db.Load<engine::Asset>(name);
+            ADD_FAILURE() << "loaded";
+        } catch (const sys::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(dir.File(name + ".json")), std::string::npos) << e.what();
+        }
+    }
+}
+
 } // namespace

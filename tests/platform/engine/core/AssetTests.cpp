@@ -132,6 +132,14 @@ TEST_F(AssetTest, ErrorsNameTheFile) {
     } catch (const sys::FormatException& e) {
         EXPECT_NE(std::string(e.what()).find(root + "/Bad/Field.json: bad field"), std::string::npos);
     }
+    // Numbers no double holds are malformed files too, not a raw library error.
+    for (const char* number : {"8E888", "-8E888", "[1e400]"}) {
+        Write("Bad/Huge", std::string(R"({"class": "ListAsset", "items": )") + number + "}");
+        EXPECT_NE(MessageOf<sys::FormatException>("Bad/Huge")
+                      .find("Malformed asset file " + root + "/Bad/Huge.json"),
+                  std::string::npos)
+            << number;
+    }
     // A failed load leaves nothing half-made behind: fixing the file and loading again works.
     Write("Bad/Field",
           R"({"class": "FloatReactiveAsset", "Id": "F", "UseDefaultValue": true, "DefaultValue": 1})");

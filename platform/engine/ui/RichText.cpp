@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
 
 namespace {
+
+// The widest monospace advance a tag may ask for, in em.
+constexpr float MaxMonospaceEm = 100.0f;
 
 // Fixed proportions close to DejaVu Sans, so headless layout resembles the window's.
 class DefaultMetrics final : public ITextMetrics {
@@ -225,7 +229,10 @@ std::vector<TextRun> RichText::Parse(const std::string& text, Color baseColor, b
                 float n = std::strtof(v.c_str(), nullptr);
                 // Plain numbers and pixels are pixels at the 36-pixel reference size.
                 bool em = v.find("em") != std::string::npos;
-                mono.push_back(em ? n : n / 36.0f);
+                float width = em ? n : n / 36.0f;
+                // Non-finite widths are ignored (the tag still pairs with its closing one); others
+                // are bounded, so that no text can push the layout to infinity.
+                mono.push_back(std::isfinite(width) ? std::clamp(width, 0.0f, MaxMonospaceEm) : mono.back());
             } else {
                 handled = false;
             }

@@ -6,6 +6,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGradient.h"
 
+#include <cmath>
+#include <string>
+
 using namespace engine;
 using uitest::UiTest;
 
@@ -39,6 +42,36 @@ TEST(RichTextTest, MonospaceGivesEveryCharacterTheSameAdvance) {
     EXPECT_FLOAT_EQ(b.width, 30.0f);
     // A counter formatted in a comma-decimal culture.
     EXPECT_FLOAT_EQ(RichText::Parse("<mspace=0,56em>12k</mspace>", Color::white())[0].monospaceEm, 0.56f);
+}
+
+// Widths from hostile or mistyped text: non-finite ones are ignored, others bounded, so the
+// layout stays finite.
+TEST(RichTextTest, MonospaceWidthsAreBoundedAndNonFiniteOnesIgnored) {
+    struct Case {
+        const char* width;
+        float em;
+    } cases[] = {
+        {"inf", 0.0f},       {"-inf", 0.0f},  {"nan", 0.0f},  {"1e50em", 0.0f}, {"infem", 0.0f},
+        {"99999em", 100.0f}, {"1e9", 100.0f}, {"-3em", 0.0f}, {"2em", 2.0f},
+    };
+    TextLayoutSettings s;
+    s.fontSize = 10.0f;
+    s.wrap = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto runs = RichText::Parse(std::string("<mspace=") + c.width + ">12</mspace>3", Color::white());
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(runs[0].text, "12");
+        EXPECT_FLOAT_EQ(runs[0].monospaceEm, c.em);
+        EXPECT_EQ(runs[1].monospaceEm, 0.0f);
+        auto layout = TextLayout::Layout(runs, s);
+        EXPECT_TRUE(std::isfinite(layout.width));
+    }
+    // Inside an outer width, an ignored tag keeps the outer one.
+    auto nested = RichText::Parse("<mspace=1em>a<mspace=nan>b</mspace>c</mspace>", Color::white());
+    ASSERT_EQ(nested.size(), 3u);
+    EXPECT_FLOAT_EQ(nested[1].monospaceEm, 1.0f);
+    EXPECT_FLOAT_EQ(nested[2].monospaceEm, 1.0f);
 }
 
 TEST(RichTextTest, WordsWrapAtTheWidth) {

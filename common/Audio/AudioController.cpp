@@ -33,8 +33,8 @@ void AudioController::DisposablePlayback::OnCreate(sys::Ref<engine::AudioSource>
                                                    const ISoundFX::OnPlaySFXData& data,
                                                    sys::Ref<Ticks::CompositeTickable> tickableSet) {
     auto self = shared_from_this();
-    tickables = std::move(tickableSet);
-    tickables->Add(self);
+    tickables = tickableSet;
+    tickableSet->Add(self);
     audioSource = std::move(source);
     audioSource->GetTransform()->SetPosition(data.Position);
     audioSource->SetClip(data.Clip);
@@ -45,8 +45,8 @@ void AudioController::DisposablePlayback::OnCreate(sys::Ref<engine::AudioSource>
     audioSource->Play();
     fadeOutDuration = data.FadeOutDuration;
     timeModifier = data.TimeModifier;
-    if (timeModifier) {
-        timeModifier->Add(self);
+    if (data.TimeModifier) {
+        data.TimeModifier->Add(self);
     }
     // The clip lasts its length at the pitch it plays at; at pitch 0 it is held for one length.
     const float length = data.Clip ? data.Clip->Length() : 0.0f;
@@ -82,8 +82,8 @@ void AudioController::DisposablePlayback::Dispose() {
     }
     playing = false;
     auto self = shared_from_this();
-    if (tickables) {
-        tickables->Remove(self);
+    if (auto set = tickables.lock()) {
+        set->Remove(self);
     }
     if (fadeOutDuration > 0.0f && engine::Alive(audioSource)) {
         FadeOutAndEnd(self, fadeOutDuration).Forget();
@@ -111,13 +111,13 @@ tasks::Task<> AudioController::DisposablePlayback::FadeOutAndEnd(sys::Ref<Dispos
 
 void AudioController::DisposablePlayback::End() {
     auto self = shared_from_this();
-    if (timeModifier) {
-        timeModifier->Remove(self);
-        timeModifier = nullptr;
+    if (auto modifier = timeModifier.lock()) {
+        modifier->Remove(self);
     }
+    timeModifier.reset();
     auto source = std::move(audioSource);
     audioSource = nullptr;
-    tickables = nullptr;
+    tickables.reset();
     if (engine::Alive(source)) {
         source->Stop();
     }

@@ -65,10 +65,11 @@ public:
         sys::Ref<engine::AudioSource> audioSource;
         ReturnToPool returnToPool;
         float timeUntilDisposal = 0.0f;
-        sys::Ref<Ticks::CompositeTickable> tickables;
+        // Weak: the sets hold the playback while it plays.
+        std::weak_ptr<Ticks::CompositeTickable> tickables;
         // Kept from the request, which the next play of the same effect rewrites.
         float fadeOutDuration = 0.0f;
-        sys::Ref<Ticks::CompositeTickable> timeModifier;
+        std::weak_ptr<Ticks::CompositeTickable> timeModifier;
         bool playing = false;
     };
 

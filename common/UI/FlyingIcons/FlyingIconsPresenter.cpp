@@ -18,7 +18,7 @@ FlyingIconsPresenter::FlyingIconsPresenter(const FlyingIconsPresenter& other)
       maxParticleCountPerBurst(other.maxParticleCountPerBurst) {}
 
 sys::Ref<IFlyingIconsBurstConsumer> FlyingIconsPresenter::Self() {
-    return std::dynamic_pointer_cast<IFlyingIconsBurstConsumer>(shared_from_this());
+    return std::dynamic_pointer_cast<IFlyingIconsBurstConsumer>(weak_from_this().lock());
 }
 
 void FlyingIconsPresenter::Awake() {
@@ -36,8 +36,9 @@ void FlyingIconsPresenter::Awake() {
 
 void FlyingIconsPresenter::OnEnable() {
     if (controller) {
-        if (auto model = controller->Value()) {
-            model->AddConsumer(Self());
+        auto model = controller->Value();
+        if (auto self = Self(); model && self) {
+            model->AddConsumer(self);
         }
     }
 }

@@ -215,3 +215,52 @@ TEST_F(FlyingIconsPresenterTest, TheSpriteRegionBecomesTheParticlesTextureOffset
 }
 
 } // namespace
+
+namespace {
+
+using namespace Kavo::FlyingIcons;
+using engine::Vector3;
+
+class FlyingIconsEmissionTest : public enginetest::EngineTest {};
+
+TEST_F(FlyingIconsEmissionTest, TheEmissionPointIsTheSourceOnTheCanvasPlaneOrRelativeToThePresenter) {
+    auto camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto canvasObject = engine::GameObject::Create("Canvas");
+    auto canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+    auto controller = sys::MakeRef<FlyingIconsController>();
+    auto asset = sys::MakeRef<FlyingIconsControllerReactiveAsset>();
+    asset->ResetValue();
+    asset->SetValue(controller);
+
+    struct Case {
+        engine::ParticleSystemScalingMode mode;
+        Vector3 expected;
+    };
+    // A source far behind the canvas is seen at (3, 2): on the canvas plane (z 0) that is 2, 1
+    // from the presenter at (1, 1, 0); in local scaling it is simply source minus presenter.
+    const std::vector<Case> cases = {{engine::ParticleSystemScalingMode::Hierarchy, {2.0f, 1.0f, 0.0f}},
+                                     {engine::ParticleSystemScalingMode::Local, {2.0f, 1.0f, 50.0f}}};
+    for (const auto& c : cases) {
+        auto go = engine::GameObject::Create("Icons", canvasObject->GetTransform());
+        go->SetActive(false);
+        go->GetTransform()->SetPosition({1.0f, 1.0f, 0.0f});
+        auto ps = go->AddComponent<engine::ParticleSystem>();
+        ps->SetPlayOnAwake(false);
+        ps->SetScalingMode(c.mode);
+        auto presenter = go->AddComponent<FlyingIconsPresenter>();
+        presenter->controller = asset;
+        presenter->particles = ps;
+        go->SetActive(true);
+        controller->Burst({3.0f, 2.0f, 50.0f}, 1);
+        const Vector3 shape = ps->ShapePosition();
+        EXPECT_NEAR(shape.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(shape.y, c.expected.y, 1e-3f);
+        EXPECT_NEAR(shape.z, c.expected.z, 1e-3f);
+        go->SetActive(false);
+    }
+}
+
+} // namespace

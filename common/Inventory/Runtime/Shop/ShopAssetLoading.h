@@ -1,0 +1,10 @@
+// Loading the shop's asset classes from asset files.
+#pragma once
+
+#include "engine/AssetDatabase.h"
+
+namespace Kavo::Shop {
+
+void RegisterShopAssetClasses(engine::AssetDatabase& db);
+
+} // namespace Kavo::Shop

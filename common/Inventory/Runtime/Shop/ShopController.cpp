@@ -1,0 +1,46 @@
+#include "Inventory/Runtime/Shop/ShopController.h"
+
+#include "rx/Operators.h"
+#include "system/Exceptions.h"
+
+namespace Kavo::Shop {
+
+namespace {
+
+// An offer's purchase event as a stream of (offer, option).
+sys::Ref<rx::IObservable<ShopOfferPurchase>> PurchasesOf(const sys::Ref<ShopOfferController>& offer) {
+    std::weak_ptr<ShopOfferController> weak = offer;
+    auto options = rx::FromEvent<sys::Ref<IReadOnlyPurchaseOption>>(
+        [weak](const ShopOfferController::PurchasedHandler& handler) {
+            if (auto o = weak.lock()) {
+                o->AddOnPurchased(handler);
+            }
+        },
+        [weak](const ShopOfferController::PurchasedHandler& handler) {
+            if (auto o = weak.lock()) {
+                o->RemoveOnPurchased(handler);
+            }
+        });
+    return rx::Select(options, [weak](const sys::Ref<IReadOnlyPurchaseOption>& option) {
+        return ShopOfferPurchase{weak.lock(), option};
+    });
+}
+
+} // namespace
+
+ShopController::ShopController(const std::vector<sys::Ref<ShopOfferController>>& shopOffers) {
+    std::vector<sys::Ref<rx::IObservable<ShopOfferPurchase>>> purchases;
+    for (const auto& offer : shopOffers) {
+        if (!offer) {
+            throw sys::ArgumentNullException("Value cannot be null. (Parameter 'shopOffers')");
+        }
+        if (!shopOffersByCategoryId_[offer->CategoryId()].insert(offer->IndexInCategory(), offer)) {
+            throw sys::ArgumentException("An item with the same key has already been added. Key: " +
+                                         std::to_string(offer->IndexInCategory()));
+        }
+        purchases.push_back(PurchasesOf(offer));
+    }
+    onShopOfferPurchased_ = rx::Merge(purchases);
+}
+
+} // namespace Kavo::Shop

@@ -13,6 +13,7 @@
 #include "Haptics/HapticsReactiveAssets.h"
 #include "Inventory/Presentation/InventoryPresentationAssetLoading.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
+#include "Inventory/Runtime/Shop/ShopAssetLoading.h"
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
 #include "ReactiveAssets/BattleReactiveAssets.h"
@@ -65,6 +66,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     OverlayText::RegisterOverlayTextAssetClasses(db);
     Inventory::RegisterInventoryAssetClasses(db);
     Inventory::RegisterInventoryPresentationAssetClasses(db);
+    Shop::RegisterShopAssetClasses(db);
     Haptics::RegisterHapticsAssetClasses(db);
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Cameras::RegisterCamerasAssetClasses(db);

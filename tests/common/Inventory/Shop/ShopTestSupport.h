@@ -66,7 +66,9 @@ public:
         return tasks::Task<ShowResult>::FromResult(answer);
     }
     tasks::Task<ShowResult> Show(std::optional<Kavo::Ads::AdParameters>) override { return Show(); }
-    sys::Ref<rx::IObservable<std::optional<Kavo::Ads::AdParameters>>> OnSuccess() override { return success_; }
+    sys::Ref<rx::IObservable<std::optional<Kavo::Ads::AdParameters>>> OnSuccess() override {
+        return success_;
+    }
     void Dispose() override {}
 
 private:
@@ -125,9 +127,10 @@ struct ShopTest : ::testing::Test {
     ZoneScope zone{"UTC0"};
     tasks::PlayerLoop loop;
     sys::Ref<Kavo::Inventory::InventoryItemCollection> inventory =
-        sys::MakeRef<Kavo::Inventory::InventoryItemCollection>(std::vector<sys::Ref<Kavo::Inventory::IInventoryItem>>{
-            sys::MakeRef<Kavo::Inventory::StackableInventoryItem<std::int32_t>>("gems", 100),
-            sys::MakeRef<Kavo::Inventory::StackableInventoryItem<float>>("dust", 2.5f)});
+        sys::MakeRef<Kavo::Inventory::InventoryItemCollection>(
+            std::vector<sys::Ref<Kavo::Inventory::IInventoryItem>>{
+                sys::MakeRef<Kavo::Inventory::StackableInventoryItem<std::int32_t>>("gems", 100),
+                sys::MakeRef<Kavo::Inventory::StackableInventoryItem<float>>("dust", 2.5f)});
     sys::Ref<Kavo::Inventory::InsufficientAmountHandlerController> handlers =
         sys::MakeRef<Kavo::Inventory::InsufficientAmountHandlerController>(
             inventory, Kavo::Inventory::InsufficientAmountHandlerLookups<float>{},

@@ -33,8 +33,9 @@ void ClockedPurchaseOptionRequirement::Restart(const Wait& wait) {
     FulfillAfter(weak_from_this(), wait(cancellationTokenSource_->Token()), generation_).Forget();
 }
 
-tasks::Task<> ClockedPurchaseOptionRequirement::FulfillAfter(std::weak_ptr<ClockedPurchaseOptionRequirement> weak,
-                                                             tasks::Task<> wait, std::int64_t generation) {
+tasks::Task<>
+ClockedPurchaseOptionRequirement::FulfillAfter(std::weak_ptr<ClockedPurchaseOptionRequirement> weak,
+                                               tasks::Task<> wait, std::int64_t generation) {
     co_await wait;
     if (auto self = weak.lock(); self && self->generation_ == generation) {
         self->cancellationTokenSource_ = nullptr;

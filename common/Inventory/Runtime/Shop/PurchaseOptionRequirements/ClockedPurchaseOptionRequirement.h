@@ -15,10 +15,11 @@
 
 namespace Kavo::Shop {
 
-class ClockedPurchaseOptionRequirement : public IPurchaseOptionRequirement,
-                                         public Initializables::IInitializable,
-                                         public rx::IDisposable,
-                                         public std::enable_shared_from_this<ClockedPurchaseOptionRequirement> {
+class ClockedPurchaseOptionRequirement
+    : public IPurchaseOptionRequirement,
+      public Initializables::IInitializable,
+      public rx::IDisposable,
+      public std::enable_shared_from_this<ClockedPurchaseOptionRequirement> {
 public:
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsFulfilled() const override { return isFulfilled_; }
     void Initialize() override { Reevaluate(); }
@@ -36,8 +37,8 @@ protected:
     const sys::Ref<TimeProviders::ITimeProvider>& ClockRef() const { return timeProvider_; }
 
 private:
-    static tasks::Task<> FulfillAfter(std::weak_ptr<ClockedPurchaseOptionRequirement> weak, tasks::Task<> wait,
-                                      std::int64_t generation);
+    static tasks::Task<> FulfillAfter(std::weak_ptr<ClockedPurchaseOptionRequirement> weak,
+                                      tasks::Task<> wait, std::int64_t generation);
     void CancelPendingWait();
 
     sys::Ref<rx::ReactiveProperty<bool>> isFulfilled_ = sys::MakeRef<rx::ReactiveProperty<bool>>(false);

@@ -9,7 +9,8 @@ namespace Kavo::Shop {
 
 class CompositePurchaseOptionRequirement final : public IPurchaseOptionRequirement {
 public:
-    explicit CompositePurchaseOptionRequirement(std::vector<sys::Ref<IPurchaseOptionRequirement>> requirements);
+    explicit CompositePurchaseOptionRequirement(
+        std::vector<sys::Ref<IPurchaseOptionRequirement>> requirements);
 
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsFulfilled() const override { return isFulfilled_; }
     void OnPurchaseOptionUsed() override;

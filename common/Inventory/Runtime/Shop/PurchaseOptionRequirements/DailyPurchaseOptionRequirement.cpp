@@ -2,10 +2,11 @@
 
 namespace Kavo::Shop {
 
-DailyPurchaseOptionRequirement::DailyPurchaseOptionRequirement(sys::Ref<TimeProviders::ITimeProvider> timeProvider,
-                                                               sys::DateTimeOffset lastPurchasedTimestamp)
+DailyPurchaseOptionRequirement::DailyPurchaseOptionRequirement(
+    sys::Ref<TimeProviders::ITimeProvider> timeProvider, sys::DateTimeOffset lastPurchasedTimestamp)
     : ClockedPurchaseOptionRequirement(std::move(timeProvider)),
-      lastPurchasedTimestamp_(sys::MakeRef<rx::ReactiveProperty<sys::DateTimeOffset>>(lastPurchasedTimestamp)) {}
+      lastPurchasedTimestamp_(
+          sys::MakeRef<rx::ReactiveProperty<sys::DateTimeOffset>>(lastPurchasedTimestamp)) {}
 
 void DailyPurchaseOptionRequirement::OnPurchaseOptionUsed() {
     lastPurchasedTimestamp_->SetValue(Clock().GetNow());

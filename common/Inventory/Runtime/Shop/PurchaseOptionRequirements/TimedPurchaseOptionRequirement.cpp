@@ -4,15 +4,17 @@
 
 namespace Kavo::Shop {
 
-TimedPurchaseOptionRequirement::TimedPurchaseOptionRequirement(sys::Ref<TimeProviders::ITimeProvider> timeProvider,
-                                                               float timeUntilAvailableMinutes,
-                                                               sys::DateTimeOffset nextAvailableTimestamp)
+TimedPurchaseOptionRequirement::TimedPurchaseOptionRequirement(
+    sys::Ref<TimeProviders::ITimeProvider> timeProvider, float timeUntilAvailableMinutes,
+    sys::DateTimeOffset nextAvailableTimestamp)
     : ClockedPurchaseOptionRequirement(std::move(timeProvider)),
-      nextAvailableTimestamp_(sys::MakeRef<rx::ReactiveProperty<sys::DateTimeOffset>>(nextAvailableTimestamp)),
+      nextAvailableTimestamp_(
+          sys::MakeRef<rx::ReactiveProperty<sys::DateTimeOffset>>(nextAvailableTimestamp)),
       timeUntilAvailableMinutes_(timeUntilAvailableMinutes) {}
 
 void TimedPurchaseOptionRequirement::OnPurchaseOptionUsed() {
-    nextAvailableTimestamp_->SetValue(Clock().GetNow().AddMinutes(static_cast<double>(timeUntilAvailableMinutes_)));
+    nextAvailableTimestamp_->SetValue(
+        Clock().GetNow().AddMinutes(static_cast<double>(timeUntilAvailableMinutes_)));
     Reevaluate();
 }
 
@@ -23,11 +25,14 @@ void TimedPurchaseOptionRequirement::Reevaluate() {
         return;
     }
     auto clock = ClockRef();
-    Restart([clock, target](tasks::CancellationToken token) { return WaitUntil(clock, target, std::move(token)); });
+    Restart([clock, target](tasks::CancellationToken token) {
+        return WaitUntil(clock, target, std::move(token));
+    });
 }
 
 tasks::Task<> TimedPurchaseOptionRequirement::WaitUntil(sys::Ref<TimeProviders::ITimeProvider> clock,
-                                                        sys::DateTimeOffset target, tasks::CancellationToken token) {
+                                                        sys::DateTimeOffset target,
+                                                        tasks::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     while (clock->GetNow() < target) {
         co_await tasks::NextFrame(tasks::PlayerLoopTiming::Update, token);

@@ -10,7 +10,8 @@ namespace Kavo::Shop {
 class TimedPurchaseOptionRequirement final : public ClockedPurchaseOptionRequirement {
 public:
     TimedPurchaseOptionRequirement(sys::Ref<TimeProviders::ITimeProvider> timeProvider,
-                                   float timeUntilAvailableMinutes, sys::DateTimeOffset nextAvailableTimestamp);
+                                   float timeUntilAvailableMinutes,
+                                   sys::DateTimeOffset nextAvailableTimestamp);
 
     sys::Ref<rx::IReadOnlyReactiveProperty<sys::DateTimeOffset>> NextAvailableTimestamp() const {
         return nextAvailableTimestamp_;

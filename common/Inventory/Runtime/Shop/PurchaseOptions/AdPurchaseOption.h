@@ -9,7 +9,8 @@ namespace Kavo::Shop {
 
 class AdPurchaseOption final : public PurchaseOption {
 public:
-    AdPurchaseOption(sys::Ref<Ads::IRewardedAd> ad, std::vector<sys::Ref<IPurchaseOptionRequirement>> requirements = {});
+    AdPurchaseOption(sys::Ref<Ads::IRewardedAd> ad,
+                     std::vector<sys::Ref<IPurchaseOptionRequirement>> requirements = {});
 
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsAvailable() const override { return isAvailable_; }
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> CanBeFulfilled() const override { return canBeFulfilled_; }

@@ -16,27 +16,31 @@ namespace Kavo::Shop {
 
 template <class T> class CurrencyPurchaseOption final : public PurchaseOption {
 public:
-    CurrencyPurchaseOption(sys::Ref<Inventory::IInventoryItemCollection> inventory,
-                           sys::Ref<Inventory::IStackableInventoryItem<T>> currencyController, T price,
-                           std::string purchaseOptionId,
-                           sys::Ref<Inventory::IInsufficientAmountHandlerController> insufficientAmountHandlerController,
-                           std::vector<sys::Ref<IPurchaseOptionRequirement>> requirements = {})
+    CurrencyPurchaseOption(
+        sys::Ref<Inventory::IInventoryItemCollection> inventory,
+        sys::Ref<Inventory::IStackableInventoryItem<T>> currencyController, T price,
+        std::string purchaseOptionId,
+        sys::Ref<Inventory::IInsufficientAmountHandlerController> insufficientAmountHandlerController,
+        std::vector<sys::Ref<IPurchaseOptionRequirement>> requirements = {})
         : PurchaseOption(std::move(requirements)),
           insufficientAmountHandlerController_(std::move(insufficientAmountHandlerController)),
           currencyController_(std::move(currencyController)), price_(std::move(price)),
           purchaseOptionId_(std::move(purchaseOptionId)), inventory_(std::move(inventory)) {
         if (!inventory_ || !currencyController_ || !insufficientAmountHandlerController_) {
             throw sys::ArgumentNullException("Value cannot be null. (Parameter '" +
-                                             std::string(!inventory_            ? "inventory"
-                                                         : !currencyController_ ? "currencyController"
-                                                                                : "insufficientAmountHandlerController") +
+                                             std::string(!inventory_ ? "inventory"
+                                                         : !currencyController_
+                                                             ? "currencyController"
+                                                             : "insufficientAmountHandlerController") +
                                              "')");
         }
     }
 
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsAvailable() const override { return isAvailable_; }
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> CanBeFulfilled() const override { return canBeFullfilled_; }
-    const sys::Ref<Inventory::IStackableInventoryItem<T>>& CurrencyController() const { return currencyController_; }
+    const sys::Ref<Inventory::IStackableInventoryItem<T>>& CurrencyController() const {
+        return currencyController_;
+    }
     const std::string& CurrencyId() const { return currencyController_->Id(); }
     const T& Price() const { return price_; }
     const std::string& PurchaseOptionId() const { return purchaseOptionId_; }
@@ -53,7 +57,8 @@ public:
             std::weak_ptr<PurchaseOption> weak = weak_from_this();
             disposables_.Add(amount->Subscribe([weak](const T&) {
                 if (auto self = std::static_pointer_cast<CurrencyPurchaseOption>(weak.lock())) {
-                    self->canBeFullfilled_->SetValue(self->inventory_->CanAfford(self->CurrencyId(), self->price_));
+                    self->canBeFullfilled_->SetValue(
+                        self->inventory_->CanAfford(self->CurrencyId(), self->price_));
                     self->UpdateIsAvailable();
                 }
             }));
@@ -74,8 +79,9 @@ public:
     void OnRewardsNotGranted() override {
         try {
             inventory_->template Add<T>(CurrencyId(), price_, purchaseOptionId_);
-            sys::Log::Warning("Purchase option " + purchaseOptionId_ + ": the rewards could not be granted, so " +
-                              Inventory::AmountText(price_) + " " + CurrencyId() + " were given back");
+            sys::Log::Warning("Purchase option " + purchaseOptionId_ +
+                              ": the rewards could not be granted, so " + Inventory::AmountText(price_) +
+                              " " + CurrencyId() + " were given back");
         } catch (const std::exception& e) {
             sys::Log::Error("Purchase option " + purchaseOptionId_ + ": the payment of " +
                             Inventory::AmountText(price_) + " " + CurrencyId() + " could not be given back");

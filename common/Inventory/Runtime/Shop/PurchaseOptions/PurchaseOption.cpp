@@ -59,7 +59,7 @@ tasks::Task<PurchaseOption::Result> PurchaseOption::TryFulfill() {
 }
 
 tasks::Task<PurchaseOption::Result> PurchaseOption::EndFulfilling(sys::Ref<PurchaseOption> self,
-                                                                 tasks::Task<Result> fulfilling) {
+                                                                  tasks::Task<Result> fulfilling) {
     struct Release {
         PurchaseOption& option;
         ~Release() { option.isFulfilling_ = false; }

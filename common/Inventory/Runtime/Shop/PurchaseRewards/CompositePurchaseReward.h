@@ -13,7 +13,9 @@ public:
     explicit CompositePurchaseReward(std::vector<sys::Ref<IPurchaseReward>> purchaseRewards)
         : purchaseRewards_(std::move(purchaseRewards)) {}
 
-    void Add(sys::Ref<IPurchaseReward> purchaseReward) { purchaseRewards_.push_back(std::move(purchaseReward)); }
+    void Add(sys::Ref<IPurchaseReward> purchaseReward) {
+        purchaseRewards_.push_back(std::move(purchaseReward));
+    }
     // Removes the first occurrence.
     void Remove(const sys::Ref<IPurchaseReward>& purchaseReward);
     const std::vector<sys::Ref<IPurchaseReward>>& PurchaseRewards() const { return purchaseRewards_; }

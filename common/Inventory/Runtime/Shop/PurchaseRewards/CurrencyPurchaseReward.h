@@ -15,8 +15,8 @@ namespace Kavo::Shop {
 
 template <class T = std::int32_t> class CurrencyPurchaseReward final : public IPurchaseReward {
 public:
-    CurrencyPurchaseReward(sys::Ref<Inventory::IInventoryItemCollection> inventory, std::string currencyId, T amount,
-                           std::string purchaseRewardId)
+    CurrencyPurchaseReward(sys::Ref<Inventory::IInventoryItemCollection> inventory, std::string currencyId,
+                           T amount, std::string purchaseRewardId)
         : CurrencyPurchaseReward(std::move(inventory), std::move(currencyId),
                                  sys::MakeRef<rx::ReactiveProperty<T>>(std::move(amount)),
                                  std::move(purchaseRewardId)) {}

@@ -18,10 +18,11 @@
 namespace Kavo::Shop {
 
 template <class T>
-class FirstPurchaseCurrencyPurchaseReward : public IPurchaseReward,
-                                            public Initializables::IInitializable,
-                                            public rx::IDisposable,
-                                            public std::enable_shared_from_this<FirstPurchaseCurrencyPurchaseReward<T>> {
+class FirstPurchaseCurrencyPurchaseReward
+    : public IPurchaseReward,
+      public Initializables::IInitializable,
+      public rx::IDisposable,
+      public std::enable_shared_from_this<FirstPurchaseCurrencyPurchaseReward<T>> {
 public:
     sys::Ref<rx::IReadOnlyReactiveProperty<T>> Amount() const { return amount_; }
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsFirstPurhaseBonusActive() const {
@@ -57,8 +58,9 @@ protected:
                                         sys::Ref<rx::IReactiveProperty<bool>> isFirstPurchaseBonusActive,
                                         T firstPurchaseBonusAmount)
         : purchaseRewardId_(std::move(purchaseRewardId)), amount_(std::move(amount)),
-          isFirstPurchaseBonusActive_(std::move(isFirstPurchaseBonusActive)), inventory_(std::move(inventory)),
-          currencyId_(std::move(currencyId)), firstPurchaseBonusAmount_(std::move(firstPurchaseBonusAmount)) {
+          isFirstPurchaseBonusActive_(std::move(isFirstPurchaseBonusActive)),
+          inventory_(std::move(inventory)), currencyId_(std::move(currencyId)),
+          firstPurchaseBonusAmount_(std::move(firstPurchaseBonusAmount)) {
         if (!inventory_ || !amount_ || !isFirstPurchaseBonusActive_) {
             throw sys::ArgumentNullException(std::string("Value cannot be null. (Parameter '") +
                                              (!inventory_ ? "inventory"
@@ -88,14 +90,14 @@ private:
 
 class FirstPurchaseIntPurchaseReward final : public FirstPurchaseCurrencyPurchaseReward<std::int32_t> {
 public:
-    FirstPurchaseIntPurchaseReward(sys::Ref<Inventory::IInventoryItemCollection> inventory, std::string currencyId,
-                                   std::int32_t amount, std::string purchaseRewardId,
+    FirstPurchaseIntPurchaseReward(sys::Ref<Inventory::IInventoryItemCollection> inventory,
+                                   std::string currencyId, std::int32_t amount, std::string purchaseRewardId,
                                    sys::Ref<rx::IReactiveProperty<bool>> isFirstPurchaseBonusActive,
                                    std::int32_t firstPurchaseAmount)
         : FirstPurchaseCurrencyPurchaseReward(std::move(inventory), std::move(currencyId),
                                               sys::MakeRef<rx::ReactiveProperty<std::int32_t>>(amount),
-                                              std::move(purchaseRewardId), std::move(isFirstPurchaseBonusActive),
-                                              firstPurchaseAmount) {}
+                                              std::move(purchaseRewardId),
+                                              std::move(isFirstPurchaseBonusActive), firstPurchaseAmount) {}
 
 protected:
     void OnFirstPurchaseRewardActiveChanged(bool isActive) override {

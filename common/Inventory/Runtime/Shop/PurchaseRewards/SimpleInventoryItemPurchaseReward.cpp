@@ -8,7 +8,8 @@ namespace Kavo::Shop {
 
 SimpleInventoryItemPurchaseReward::SimpleInventoryItemPurchaseReward(
     sys::Ref<Inventory::IInventoryItemCollection> inventory, std::string itemId, std::string purchaseRewardId)
-    : purchaseRewardId_(std::move(purchaseRewardId)), inventory_(std::move(inventory)), itemId_(std::move(itemId)) {
+    : purchaseRewardId_(std::move(purchaseRewardId)), inventory_(std::move(inventory)),
+      itemId_(std::move(itemId)) {
     if (!inventory_) {
         throw sys::ArgumentNullException("Value cannot be null. (Parameter 'inventory')");
     }

@@ -12,8 +12,8 @@ namespace Kavo::Shop {
 
 class SimpleInventoryItemPurchaseReward final : public IPurchaseReward {
 public:
-    SimpleInventoryItemPurchaseReward(sys::Ref<Inventory::IInventoryItemCollection> inventory, std::string itemId,
-                                      std::string purchaseRewardId);
+    SimpleInventoryItemPurchaseReward(sys::Ref<Inventory::IInventoryItemCollection> inventory,
+                                      std::string itemId, std::string purchaseRewardId);
 
     const std::string& ItemId() const { return itemId_; }
     // Raised when the item was added (not when it was already held).

@@ -211,10 +211,10 @@ TEST_F(OfferTest, EachShopSubscriptionHearsEveryPurchaseUntilDisposed) {
     ShopController shop({a, b});
     std::vector<std::string> first, second;
     auto s1 = shop.OnShopOfferPurchased()->Subscribe(
-        [&](const ShopOfferPurchase& p) { first.push_back(p.first->Id()); });
+        [&](const ShopOfferPurchase& p) { first.push_back(p.offer->Id()); });
     auto s2 = shop.OnShopOfferPurchased()->Subscribe([&](const ShopOfferPurchase& p) {
-        EXPECT_EQ(p.second, p.first->PurchaseOptions()[0]);
-        second.push_back(p.first->Id());
+        EXPECT_EQ(p.purchaseOption, p.offer->PurchaseOptions()[0]);
+        second.push_back(p.offer->Id());
     });
     a->TryPurchase(a->PurchaseOptions()[0]);
     s1->Dispose();

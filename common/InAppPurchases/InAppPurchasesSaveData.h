@@ -1,5 +1,5 @@
-// The ids of the non-consumable products the player owns, so that a product saved as owned counts
-// as owned at the next start before the store answers.
+// The ids of the non-consumable products the player owns, in the order they became owned, so
+// that a product whose asset believes the record counts as owned before the store answers.
 #pragma once
 
 #include <string>
@@ -8,10 +8,10 @@
 namespace Kavo::InAppPurchases {
 
 struct InAppPurchasesSaveData {
-    // Each id once, in the order the products became owned.
     std::vector<std::string> PurchasedNonConsumableIds;
 
     template <class V> void Describe(V& v) { v("PurchasedNonConsumableIds", PurchasedNonConsumableIds); }
+    bool operator==(const InAppPurchasesSaveData&) const = default;
 };
 
 } // namespace Kavo::InAppPurchases

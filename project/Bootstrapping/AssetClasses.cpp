@@ -11,6 +11,7 @@
 #include "Database/DatabaseAssetLoading.h"
 #include "Domain/Inventory/StartingInventoryConfig.h"
 #include "Haptics/HapticsReactiveAssets.h"
+#include "InAppPurchases/InAppPurchaseReactiveAssets.h"
 #include "Inventory/Presentation/InventoryPresentationAssetLoading.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "Inventory/Runtime/Shop/ShopAssetLoading.h"
@@ -77,6 +78,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Sessions::RegisterSessionsAssetClasses(db);
     Ads::RegisterAdsAssetClasses(db);
     Quarrykin::Inventory::RegisterStartingInventoryAssetClasses(db);
+    InAppPurchases::RegisterInAppPurchasesAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

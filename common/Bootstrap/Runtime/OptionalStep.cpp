@@ -12,21 +12,8 @@ namespace Kavo::Bootstrap {
 
 namespace {
 
-tasks::Task<bool> Outcome(tasks::Task<> step, std::string what) {
-    try {
-        co_await step;
-    } catch (const sys::OperationCanceledException&) {
-        throw;
-    } catch (const std::exception& error) {
-        sys::Log::Warning(what + " failed: " + error.what() + "; going on without it");
-        co_return false;
-    }
-    co_return true;
-}
-
-tasks::Task<bool> Timer(double seconds, tasks::CancellationToken token) {
+tasks::Task<> Timer(double seconds, tasks::CancellationToken token) {
     co_await tasks::Delay(seconds, tasks::DelayType::Realtime, token);
-    co_return false;
 }
 
 } // namespace
@@ -34,25 +21,31 @@ tasks::Task<bool> Timer(double seconds, tasks::CancellationToken token) {
 tasks::Task<bool> AwaitOptionalStep(tasks::Task<> step, std::string what,
                                     tasks::CancellationToken cancellationToken, double timeoutSeconds) {
     auto timer = tasks::CancellationTokenSource::CreateLinkedTokenSource(cancellationToken);
-    std::vector<tasks::Task<bool>> both{Outcome(std::move(step), what),
-                                        Timer(timeoutSeconds, timer->Token())};
-    tasks::WhenAnyResult<bool> first;
+    // Combined without a coroutine of its own awaiting the step, so that a step that never
+    // answers keeps nothing of this wait alive.
+    std::vector<tasks::Task<>> both{step, Timer(timeoutSeconds, timer->Token())};
+    std::int32_t first = -1;
+    std::string failure;
     try {
         first = co_await tasks::WhenAny(std::move(both));
-    } catch (...) {
-        timer->Cancel();
-        timer->Dispose();
-        throw;
+    } catch (const sys::OperationCanceledException& error) {
+        failure = error.what();
+    } catch (const std::exception& error) {
+        failure = error.what();
     }
     timer->Cancel();
     timer->Dispose();
-    if (first.index == 1) {
-        cancellationToken.ThrowIfCancellationRequested();
+    cancellationToken.ThrowIfCancellationRequested();
+    if (first == 0) {
+        co_return true;
+    }
+    if (first == 1) {
         sys::Log::Warning(
             sys::Format("{0} did not answer within {1} seconds; going on without it", what, timeoutSeconds));
-        co_return false;
+    } else {
+        sys::Log::Warning(what + " failed: " + failure + "; going on without it");
     }
-    co_return first.result;
+    co_return false;
 }
 
 } // namespace Kavo::Bootstrap

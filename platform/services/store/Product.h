@@ -25,7 +25,7 @@ struct ProductMetadata {
     double localizedPrice = 0.0;
     std::string isoCurrencyCode;
     // The price as the store shows it ("$0.99").
-    std::string localizedPriceString;
+    std::string localizedPriceString = {};
 };
 
 class Product : public sys::Object {

@@ -30,7 +30,7 @@ AnalyticsParameters Params(std::initializer_list<std::pair<std::string, sys::Any
 
 sys::Ref<services::Product> Product(const std::string& id, const std::string& title) {
     return sys::MakeRef<services::Product>(services::ProductDefinition{id},
-                                           services::ProductMetadata{title, 4.99, "EUR", "4,99 €"});
+                                           services::ProductMetadata{title, 4.99, "EUR"});
 }
 
 // The composite over one back-end of each kind, with what each one writes to.

@@ -5,7 +5,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "system/Log.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -179,10 +181,24 @@ void Collider2D::Send(physics2d::Collider& self, physics2d::Collider& other, boo
     auto keepMe = me->shared_from_this();
     auto otherRef = std::static_pointer_cast<Collider2D>(them->shared_from_this());
     GameObject* go = me->Owner();
-    auto components = go->Components();
-    for (const auto& c : components) {
+    // The handlers as they are now (a handler may add or remove components); a few fit on the stack.
+    std::array<sys::Ref<Component>, 8> few;
+    std::vector<sys::Ref<Component>> more;
+    std::size_t count = 0;
+    for (const auto& c : go->Components()) {
+        if (dynamic_cast<Handler*>(c.get())) {
+            if (count < few.size()) {
+                few[count] = c;
+            } else {
+                more.push_back(c);
+            }
+            ++count;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& c = i < few.size() ? few[i] : more[i - few.size()];
         auto* handler = dynamic_cast<Handler*>(c.get());
-        if (!handler || !c->IsAlive() || c->Owner() != go) {
+        if (!c->IsAlive() || c->Owner() != go) {
             continue;
         }
         // A collider that left the world earlier in this dispatch hears nothing more.

@@ -107,8 +107,11 @@ void World::Step(float deltaTime) {
     if (beforeStep_) {
         beforeStep_();
     }
-    // Kinematic moves reach their targets during this step.
+    // Kinematic moves reach their targets during this step. The two lists trade buffers, so that a
+    // steady stream of moves allocates nothing.
     std::vector<Body*> moving;
+    moving.swap(movingScratch_);
+    moving.clear();
     moving.swap(movingBodies_);
     for (Body* body : moving) {
         Vector2 target = *body->pendingMove_;
@@ -122,6 +125,8 @@ void World::Step(float deltaTime) {
         body->SetPosition(target);
         body->SetVelocity(body->velocityBeforeMove_);
     }
+    moving.clear();
+    movingScratch_.swap(moving);
     // Box2D updates contacts at the start of its step, from the previous positions. Updating them once more
     // here reports the overlaps of the positions this step produced, so an enter follows the step that
     // caused it.

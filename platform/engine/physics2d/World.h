@@ -93,6 +93,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::unordered_map<Body*, std::unique_ptr<Body>> bodies_;
     std::vector<Body*> movingBodies_;
+    std::vector<Body*> movingScratch_;
     std::unordered_map<uint32_t, Collider*> colliders_;
     uint32_t nextColliderId_ = 1;
     std::vector<QueuedEvent> queue_;

@@ -17,6 +17,7 @@
 #include "Inventory/Runtime/Shop/ShopAssetLoading.h"
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
+#include "Presentation/Battle/ProjectilePresenters.h"
 #include "ReactiveAssets/BattleReactiveAssets.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
 #include "RemoteConfigs/RemoteConfigProviderReactiveReactiveAsset.h"
@@ -75,6 +76,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Tooltips::RegisterTooltipsAssetClasses(db);
     Analytics::RegisterAnalyticsAssetClasses(db);
     Assets::RegisterBattleAssetClasses(db);
+    Presentation::RegisterProjectileAssetClasses(db);
     Sessions::RegisterSessionsAssetClasses(db);
     Ads::RegisterAdsAssetClasses(db);
     Quarrykin::Inventory::RegisterStartingInventoryAssetClasses(db);

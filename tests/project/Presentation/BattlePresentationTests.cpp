@@ -305,3 +305,42 @@ TEST_F(BattlePresentationTest, FlamerExplosionsScaleWithTheRadiusAndEffectsFollo
 }
 
 } // namespace
+
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+TEST_F(BattlePresentationTest, AClickAtTheEnemysScreenPointDealsTapDamage) {
+    auto cameraObject = Object("Main Camera");
+    cameraObject->GetTransform()->SetPosition({0.0f, 3.0f, -10.0f});
+    auto camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(6.0f);
+
+    MakeCollection(1);
+    auto enemyObject = presenters[0]->GetGameObject();
+    // The enemy's small world-space canvas with its tap button, one world unit across.
+    auto canvasObject = engine::CreateUIObject("Canvas", enemyObject->GetTransform());
+    auto canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+    canvasObject->GetComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 100.0f});
+    canvasObject->GetTransform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    auto buttonObject = engine::CreateUIObject("TapButton", canvasObject->GetTransform());
+    buttonObject->GetComponent<engine::RectTransform>()->SetSizeDelta({100.0f, 100.0f});
+    buttonObject->AddComponent<engine::Image>();
+    presenters[0]->tapButton = buttonObject->AddComponent<engine::Button>();
+    collection->Model()->Set(nullptr);
+    collection->Model()->Set(sys::Ref<Level::ILevelWaveController>(waves)); // bound again with the button
+
+    auto enemy = AddEnemy({2.0f, 5.0f});
+    Frames(2, 0.02);
+    const auto screen = camera->WorldToScreenPoint(enemyObject->GetTransform()->Position());
+    engine->GetInput().InjectClick({screen.x, screen.y});
+    Frames(1, 0.02);
+    EXPECT_FLOAT_EQ(enemy->Health()->CurrentHealth()->Value(), 43.0f);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "ActionQueue/ActionQueueReactiveAsset.h"
 #include "ActionSequences/ActionSequenceManagerReactiveAsset.h"
+#include "Ads/Placements/TimedAdPlacementManager.h"
 #include "Ads/RewardedAdReactiveAsset.h"
 #include "Analytics/AnalyticsServiceReactiveAsset.h"
 #include "Audio/AudioReactiveAssets.h"
@@ -9,7 +10,11 @@
 #include "Cameras/CameraReactiveAsset.h"
 #include "ColorPalettes/ColorPaletteAssets.h"
 #include "Database/DatabaseAssetLoading.h"
+#include "Domain/IdleIncome/IdleIncomeConfig.h"
+#include "Domain/IncomeAdPlacements/IncomeBuffAdPlacement.h"
+#include "Domain/IncomeGenerators/IncomeGeneratorReactiveAsset.h"
 #include "Domain/Inventory/StartingInventoryConfig.h"
+#include "Domain/LevelUpgrades/ProcessingPipelineLevelUpgradeConfig.h"
 #include "Haptics/HapticsReactiveAssets.h"
 #include "InAppPurchases/InAppPurchaseReactiveAssets.h"
 #include "Inventory/Presentation/InventoryPresentationAssetLoading.h"
@@ -81,6 +86,11 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Ads::RegisterAdsAssetClasses(db);
     Quarrykin::Inventory::RegisterStartingInventoryAssetClasses(db);
     InAppPurchases::RegisterInAppPurchasesAssetClasses(db);
+    Ads::RegisterAdPlacementsAssetClasses(db);
+    LevelUpgrades::RegisterLevelUpgradesAssetClasses(db);
+    IdleIncome::RegisterIdleIncomeAssetClasses(db);
+    IncomeGenerators::RegisterIncomeGeneratorsAssetClasses(db);
+    AdPlacements::RegisterIncomeAdPlacementsAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

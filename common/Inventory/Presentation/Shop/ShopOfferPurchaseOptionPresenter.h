@@ -10,6 +10,7 @@
 #include "rx/Disposable.h"
 #include "rx/Operators.h"
 #include "system/Log.h"
+#include "system/Type.h"
 
 #include <memory>
 #include <optional>

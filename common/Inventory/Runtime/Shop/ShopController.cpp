@@ -1,7 +1,10 @@
 #include "Inventory/Runtime/Shop/ShopController.h"
 
+#include "Inventory/Runtime/Shop/PurchaseOptions/InAppPurchasePurchaseOption.h"
 #include "rx/Operators.h"
+#include "system/Cast.h"
 #include "system/Exceptions.h"
+#include "system/Log.h"
 
 namespace Kavo::Shop {
 
@@ -41,6 +44,23 @@ ShopController::ShopController(const std::vector<sys::Ref<ShopOfferController>>&
         purchases.push_back(PurchasesOf(offer));
     }
     onShopOfferPurchased_ = rx::Merge(purchases);
+}
+
+tasks::Task<> ShopController::GrantUndeliveredPurchase(const std::string& productId) {
+    for (const auto& [category, offers] : shopOffersByCategoryId_) {
+        for (const auto& [index, offer] : offers) {
+            for (const auto& option : offer->PurchaseOptions()) {
+                auto inApp = sys::As<InAppPurchasePurchaseOption>(option);
+                if (inApp && inApp->InAppPurchase()->Id() == productId) {
+                    sys::Log::Info("Granting the undelivered purchase of " + productId +
+                                   " through shop offer " + offer->Id());
+                    return offer->GrantUndeliveredRewards(option);
+                }
+            }
+        }
+    }
+    return tasks::Task<>::FromException(
+        sys::InvalidOperationException("No shop offer sells the product " + productId));
 }
 
 } // namespace Kavo::Shop

@@ -20,6 +20,12 @@ public:
         return onShopOfferPurchased_;
     }
 
+    // Grants a store purchase of `productId` that was paid and never granted (the store delivers
+    // such purchases again at start): the rewards of the first offer with an in-app option of
+    // that product. The task fails, so that the purchase stays unconfirmed, when no offer sells it
+    // or a reward cannot be granted. Meant as the purchase manager's unrequested-purchase handler.
+    tasks::Task<> GrantUndeliveredPurchase(const std::string& productId);
+
 private:
     sys::OrderedMap<std::string, OffersByIndex> shopOffersByCategoryId_;
     sys::Ref<rx::IObservable<ShopOfferPurchase>> onShopOfferPurchased_;

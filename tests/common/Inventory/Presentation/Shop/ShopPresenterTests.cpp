@@ -1,10 +1,12 @@
 #include "Inventory/Presentation/InventoryItemPresentationProvider.h"
 #include "Inventory/Presentation/Shop/ShopOfferAdPurchaseOptionPresenter.h"
 #include "Inventory/Presentation/Shop/ShopOfferCurrencyPurchaseOptionPresenter.h"
+#include "Inventory/Presentation/Shop/ShopOfferInAppPurchasePurchaseOptionPresenter.h"
 #include "Inventory/Presentation/Shop/ShopOfferPresenter.h"
 #include "Inventory/Runtime/Items/Collections/InventoryItemCollection.h"
 #include "Inventory/Runtime/Items/InsufficientAmountHandling/InsufficientAmountHandlerController.h"
 #include "Inventory/Runtime/Shop/ShopController.h"
+#include "common/Inventory/Presentation/PresentationTestSupport.h"
 #include "common/Inventory/Shop/ShopTestSupport.h"
 #include "common/UI/UiTest.h"
 
@@ -16,20 +18,24 @@ using Kavo::Inventory::StackableInventoryItem;
 
 namespace {
 
-class FakeFlyingIcons final : public Kavo::FlyingIcons::IFlyingIconsController {
+// A store product whose availability and price the test sets.
+class FakeProduct final : public Kavo::InAppPurchases::IInAppPurchase {
 public:
-    sys::Ref<rx::ReactiveProperty<std::int32_t>> outstanding =
-        sys::MakeRef<rx::ReactiveProperty<std::int32_t>>(0);
-    sys::Ref<rx::IReadOnlyReactiveProperty<std::int32_t>> OutstandingCount() const override {
-        return outstanding;
+    sys::Ref<rx::ReactiveProperty<bool>> available = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
+    std::string price = "Not available";
+    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsAvailable() const override { return available; }
+    std::string GetLocalizedPrice() const override { return price; }
+    void Purchase(std::optional<Kavo::InAppPurchases::PurchasePayload>) override {}
+    tasks::Task<Kavo::InAppPurchases::PurchaseResultState>
+    PurchaseAsync(std::optional<Kavo::InAppPurchases::PurchasePayload>) override {
+        return tasks::Task<Kavo::InAppPurchases::PurchaseResultState>::FromResult(
+            Kavo::InAppPurchases::PurchaseResultState::Failed);
     }
-    void AddConsumer(const sys::Ref<Kavo::FlyingIcons::IFlyingIconsBurstConsumer>&) override {}
-    void RemoveConsumer(const sys::Ref<Kavo::FlyingIcons::IFlyingIconsBurstConsumer>&) override {}
-    void Burst(engine::Vector3, std::int32_t, std::int32_t) override {}
-    tasks::Task<> BurstAsync(engine::Vector3, std::int32_t, std::int32_t) override { co_return; }
-    sys::Ref<rx::IDisposable> IncreaseOutstandingCount(std::int32_t) override {
-        return rx::Disposable::Empty();
-    }
+    const std::string& Id() const override { return id_; }
+    void ConfirmPurchase() override {}
+
+private:
+    std::string id_ = "gems.small";
 };
 
 // An offer view that records the offers it is given.
@@ -213,7 +219,7 @@ TEST_F(PresenterTest, UnavailableOptionKeepsAClickableButtonAndFails) {
 }
 
 TEST_F(PresenterTest, CurrencyPresenterShowsOwnedLessFlyingIconsAndThePrice) {
-    auto icons = sys::MakeRef<FakeFlyingIcons>();
+    auto icons = sys::MakeRef<presentationtests::FakeFlyingIcons>();
     auto presenter = PresenterWithButton<ShopOfferIntCurrencyPurchaseOptionPresenter>();
     auto owned = View("Owned");
     auto cost = View("Cost");
@@ -249,6 +255,23 @@ TEST_F(PresenterTest, CurrencyPresenterShowsOwnedLessFlyingIconsAndThePrice) {
     EXPECT_EQ(owned->GetText(), Amount("0"));
     inventory->Add<std::int32_t>("tokens", 3, "test");
     EXPECT_EQ(owned->GetText(), Amount("3"));
+}
+
+// The price is the store's, written again when the store starts after set-up.
+TEST_F(PresenterTest, InAppPresenterShowsThePriceAndRefreshesItWhenTheStoreStarts) {
+    auto product = sys::MakeRef<FakeProduct>();
+    auto option = sys::MakeRef<InAppPurchasePurchaseOption>(product);
+    option->Initialize();
+    auto presenter = PresenterWithButton<ShopOfferInAppPurchasePurchaseOptionPresenter>();
+    presenter->costText = View("Price");
+    presenter->SetUp(Offer(option), option);
+    EXPECT_EQ(presenter->costText->GetText(), "Not available");
+    product->price = "$0.99";
+    product->available->SetValue(true);
+    EXPECT_EQ(presenter->costText->GetText(), "$0.99");
+    presenter->Button()->Press();
+    EXPECT_FALSE(presenter->IsProcessingPurchaseClicked());
+    option->Dispose();
 }
 
 } // namespace

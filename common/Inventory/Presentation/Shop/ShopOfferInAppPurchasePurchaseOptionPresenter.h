@@ -1,0 +1,39 @@
+// The presenter of an in-app option: the store's localized price, written again whenever the
+// product's availability changes, so the price replaces "Not available" once the store starts.
+#pragma once
+
+#include "Inventory/Presentation/Shop/ShopOfferPurchaseOptionPresenter.h"
+#include "Inventory/Runtime/Shop/PurchaseOptions/InAppPurchasePurchaseOption.h"
+#include "UI/Text/TextView.h"
+
+namespace Kavo::Shop::Presentation {
+
+class ShopOfferInAppPurchasePurchaseOptionPresenter final
+    : public ShopOfferPurchaseOptionPresenter<InAppPurchasePurchaseOption> {
+    using Base = ShopOfferPurchaseOptionPresenter<InAppPurchasePurchaseOption>;
+
+public:
+    ShopOfferInAppPurchasePurchaseOptionPresenter() = default;
+    ShopOfferInAppPurchasePurchaseOptionPresenter(const ShopOfferInAppPurchasePurchaseOptionPresenter& other)
+        : sys::Object(other), Base(other), costText(other.costText) {}
+    ENGINE_CLONEABLE(ShopOfferInAppPurchasePurchaseOptionPresenter)
+    ~ShopOfferInAppPurchasePurchaseOptionPresenter() override { priceSubscription_.Clear(); }
+    void RemapReferences(const engine::CloneMap& map) override {
+        Base::RemapReferences(map);
+        map.Remap(costText);
+    }
+
+    sys::Ref<UI::TextView> costText;
+
+protected:
+    void OnPurchaseOptionChanged(const sys::Ref<InAppPurchasePurchaseOption>& purchaseOption) override;
+    void OnDestroy() override {
+        Base::OnDestroy();
+        priceSubscription_.Clear();
+    }
+
+private:
+    rx::CompositeDisposable priceSubscription_;
+};
+
+} // namespace Kavo::Shop::Presentation

@@ -1,4 +1,5 @@
-// A box collider, axis-aligned in its object's frame; its size grows with the object's scale.
+// A box collider, axis-aligned in its object's frame; its size grows with the object's scale (as it
+// is when the shape is built: on waking, or on a change of the collider's settings).
 #pragma once
 
 #include "engine/physics/Collider2D.h"

@@ -1,4 +1,5 @@
-// A circle collider; its radius grows with the larger of its object's x and y scale.
+// A circle collider; its radius grows with the larger of its object's x and y scale (as it is when
+// the shape is built: on waking, or on a change of the collider's settings).
 #pragma once
 
 #include "engine/physics/Collider2D.h"

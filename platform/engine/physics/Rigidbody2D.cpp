@@ -111,6 +111,10 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    // Box2D would still turn a body of fixed rotation by a spin set by hand.
+    if (settings_.freezeRotation) {
+        degreesPerSecond = 0.0f;
+    }
     pendingAngularVelocity_ = degreesPerSecond;
     if (body_) {
         body_->SetAngularVelocity(degreesPerSecond);

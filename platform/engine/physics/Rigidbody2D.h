@@ -61,7 +61,7 @@ public:
 
     Vector2 Velocity() const;
     void SetVelocity(Vector2 velocity);
-    // Degrees per second.
+    // Degrees per second; always 0 while the rotation is frozen.
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 

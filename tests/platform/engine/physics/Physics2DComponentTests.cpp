@@ -275,3 +275,49 @@ TEST_F(Physics2DComponentTest, ACollidersShapeMovesToTheBodyAddedAfterItAndBackW
     DestroyImmediate(go);
     EXPECT_EQ(Physics2D::DefaultWorld().BodyCount(), 0u);
 }
+
+TEST_F(Physics2DComponentTest, RotationAndSleepReachTheTransform) {
+    auto go = GameObject::Create("spinner");
+    auto rb = go->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(0.0f);
+    rb->SetAngularVelocity(90.0f);
+    engine.Step(0.2); // ten steps: 18 degrees
+    EXPECT_NEAR(go->GetTransform()->EulerAngles().z, 18.0f, 1e-3f);
+    EXPECT_NEAR(rb->Rotation(), 18.0f, 1e-3f);
+    rb->SetRotation(30.0f);
+    EXPECT_NEAR(go->GetTransform()->EulerAngles().z, 30.0f, 1e-4f);
+    EXPECT_NEAR(rb->Body()->Rotation(), 30.0f, 1e-4f);
+    // A body put to sleep stays where it is until it is woken and pushed again.
+    rb->SetAngularVelocity(0.0f);
+    rb->SetVelocity({1.0f, 0.0f});
+    rb->Sleep();
+    EXPECT_TRUE(rb->IsSleeping());
+    engine.Step(0.2);
+    EXPECT_TRUE(Placed(go).ExactlyEquals({0.0f, 0.0f}));
+    rb->WakeUp();
+    rb->SetVelocity({1.0f, 0.0f});
+    engine.Step(0.2);
+    EXPECT_TRUE(rb->IsAwake());
+    EXPECT_NEAR(Placed(go).x, 0.2f, 1e-5f);
+    // A body that freezes its rotation ignores a spin.
+    rb->SetFreezeRotation(true);
+    rb->SetAngularVelocity(90.0f);
+    engine.Step(0.2);
+    EXPECT_NEAR(go->GetTransform()->EulerAngles().z, 30.0f, 1e-3f);
+}
+
+TEST_F(Physics2DComponentTest, UnloadingTheSceneTakesEveryBodyOut) {
+    for (int i = 0; i < 5; ++i) {
+        Enemy("enemy", {static_cast<float>(i), 0.0f});
+        Projectile("bullet", {static_cast<float>(i), 0.0f}, {0.0f, 1.0f});
+    }
+    engine.Step(0.02);
+    EXPECT_EQ(Physics2D::DefaultWorld().BodyCount(), 10u);
+    EXPECT_EQ(Physics2D::System().SyncedBodyCount(), 10u);
+    for (const auto& root : engine.AllRoots()) {
+        Destroy(root);
+    }
+    engine.Step(0.02);
+    EXPECT_EQ(Physics2D::DefaultWorld().BodyCount(), 0u);
+    EXPECT_EQ(Physics2D::System().SyncedBodyCount(), 0u);
+}

@@ -120,6 +120,8 @@ TEST_F(MaxAdProviderTest, OneUnitsDisplayFailureDoesNotFailAnotherUnitsWatchedAd
     Frames(3);
     sdk->QueueShow("unit-a", {{LocalMediationSdk::ShowEventKind::DisplayFailed, 0}});
     sdk->QueueShow("unit-b", LocalMediationSdk::RewardThenHidden());
+    // No load of unit A answers meanwhile, so nothing but B's own callbacks decides B's show.
+    sdk->QueueLoad("unit-a", {false, 50});
     auto showB = b->Show();
     auto showA = a->Show();
     RunUntilDone(showB);
@@ -128,6 +130,8 @@ TEST_F(MaxAdProviderTest, OneUnitsDisplayFailureDoesNotFailAnotherUnitsWatchedAd
     EXPECT_EQ(showB.Result(), ShowResult::Success);
     // A display failure of a unit is not carried over to its next show either.
     Frames(4);
+    sdk->EmitLoaded("unit-a");
+    Frames(2);
     auto again = a->Show();
     RunUntilDone(again);
     EXPECT_EQ(again.Result(), ShowResult::Success);

@@ -5,6 +5,7 @@
 #include "AdsFixture.h"
 #include "Bootstrap/Runtime/BootstrappingContainer.h"
 #include "support/RecordingAnalyticsService.h"
+#include "tasks/CancellationTokenSource.h"
 
 using namespace adstest;
 using Kavo::Ads::AdParameters;
@@ -200,4 +201,23 @@ TEST_F(MaxSdkStepTest, AMissingUserIdFailsTheStepWithItsMessage) {
             << error.what();
     }
     EXPECT_EQ(sdk->CountOf("InitializeSdk"), 0);
+}
+
+TEST_F(MaxSdkStepTest, ACancelledStartUpLeavesNoWaitOfTheStepRunning) {
+    container->Bind<std::string>("user-7", sys::Any("SDKUserId"));
+    sdk->SetStart(LocalMediationSdk::StartOutcome::NeverAnswer);
+    tasks::CancellationTokenSource cancellation;
+    auto step = sys::MakeRef<Kavo::Ads::BootstrapMaxSdk>("SDKUserId", sdk);
+    auto run = step->Run(container, cancellation.Token());
+    Frames(8, 0.25);
+    ASSERT_FALSE(run.IsCompleted());
+    cancellation.Cancel();
+    Frames(1, 0.25);
+    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_EQ(testsupport::PendingWaits(loop), 0u);
+    // A start heard afterwards reaches nothing of the cancelled run.
+    sdk->EmitStarted();
+    Frames(2, 0.25);
+    EXPECT_EQ(log->Count(sys::LogLevel::Warning), 0u);
+    EXPECT_EQ(log->Count(sys::LogLevel::Exception), 0u);
 }

@@ -147,13 +147,6 @@ void Rigidbody2D::OnEnable() {
     if (!body_) {
         CreateBody();
     }
-    // The transform may have moved while the body was out of the world.
-    if (body_ && Owner()) {
-        const auto& t = Owner()->GetTransform();
-        Vector3 p = t->Position();
-        body_->SetPosition({p.x, p.y});
-        body_->SetRotation(t->Rotation().EulerAngles().z);
-    }
     ApplyEnabled();
 }
 
@@ -171,6 +164,13 @@ void Rigidbody2D::ApplyEnabled() {
         return;
     }
     bool wanted = settings_.simulated && IsActiveAndEnabled() && !gone_;
+    if (wanted && !body_->IsEnabled() && Owner()) {
+        // The transform may have moved while the body was out of the world.
+        const auto& t = Owner()->GetTransform();
+        Vector3 p = t->Position();
+        body_->SetPosition({p.x, p.y});
+        body_->SetRotation(t->Rotation().EulerAngles().z);
+    }
     if (body_->IsEnabled() != wanted) {
         body_->SetEnabled(wanted);
     }

@@ -321,3 +321,20 @@ TEST_F(Physics2DComponentTest, UnloadingTheSceneTakesEveryBodyOut) {
     EXPECT_EQ(Physics2D::DefaultWorld().BodyCount(), 0u);
     EXPECT_EQ(Physics2D::System().SyncedBodyCount(), 0u);
 }
+
+TEST_F(Physics2DComponentTest, ABodyBackInTheSimulationStartsWhereItsTransformWasMoved) {
+    auto bullet = Projectile("bullet", {0.0f, 0.0f}, {});
+    auto rb = Body(bullet);
+    ASSERT_TRUE(rb->Body()->IsEnabled());
+    rb->SetSimulated(false);
+    EXPECT_FALSE(rb->Body()->IsEnabled());
+    bullet->GetTransform()->SetPosition({2.0f, 3.0f, 0.0f});
+    engine.Step(0.02);
+    EXPECT_TRUE(rb->Body()->Position().ExactlyEquals({0.0f, 0.0f}));
+    rb->SetSimulated(true);
+    EXPECT_TRUE(rb->Body()->Position().ExactlyEquals({2.0f, 3.0f}));
+    rb->SetEnabled(false);
+    bullet->GetTransform()->SetPosition({-1.0f, 0.5f, 0.0f});
+    rb->SetEnabled(true);
+    EXPECT_TRUE(rb->Body()->Position().ExactlyEquals({-1.0f, 0.5f}));
+}

@@ -1,6 +1,7 @@
 // The game's executable: a start component loads "s_Bootstrap", whose initializer loads the
 // loading scene and runs the start-up. In a window where a display exists, headless otherwise.
 #include "Bootstrapping/BootstrapScenes.h"
+#include "Bootstrapping/GameScenes.h"
 #include "Bootstrapping/RunRandom.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
         runner = engine.Assets().Load<boot::ProjectBootstrapRunner>(boot::RunnerAssetPath);
         if (runner->bootstrapEntry && runner->bootstrapEntry->Value()) {
             runner->bootstrapEntry->Value()->random = random;
+            runner->bootstrapEntry->Value()->runner = runner;
         }
     } catch (const std::exception& e) {
         sys::Log::Exception(e);
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
                                        done.seconds, done.retryCount));
         });
     boot::RegisterBootstrapScenes(engine.Scenes(), runner);
+    boot::RegisterGameScenes(engine.Scenes(), engine.Assets());
     engine.Scenes().LoadScene(boot::StartSceneName);
 
 #ifdef RINGFORT_HAS_RENDERER

@@ -1,5 +1,6 @@
 #include "Bootstrapping/AssetClasses.h"
 
+#include "AcceptTermsOfService/AcceptTermsOfServiceControllerReactiveAsset.h"
 #include "ActionQueue/ActionQueueReactiveAsset.h"
 #include "ActionSequences/ActionSequenceManagerReactiveAsset.h"
 #include "Ads/Placements/TimedAdPlacementManager.h"
@@ -91,6 +92,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     IdleIncome::RegisterIdleIncomeAssetClasses(db);
     IncomeGenerators::RegisterIncomeGeneratorsAssetClasses(db);
     AdPlacements::RegisterIncomeAdPlacementsAssetClasses(db);
+    AcceptTermsOfService::RegisterAcceptTermsOfServiceAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

@@ -1,20 +1,41 @@
-// The game's entry start-up step. For now it binds only what the runner itself needs after a
-// run, the writable game-time multiplier under "GameTimeMultiplier" (the tick provider's
-// multiplier), the run's random source under RunRandomKey when it has one, and the presentation
-// toolkit's services. The game's services join it as their modules arrive.
+// The game's composition root: the one start-up step that builds every service of the game, binds
+// it into the run's container and runs the nested steps of the features, in a fixed order. The
+// runner retries it on failure; every run starts from a fresh container and reloads the save.
 #pragma once
 
 #include "Bootstrap/Runtime/Bootstrapper.h"
 #include "Bootstrap/Runtime/BootstrapperAsset.h"
 #include "Bootstrapping/RunRandom.h"
+#include "Domain/Saving/GameSaveData.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
+#include "SceneManagement/ISceneLoader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Kavo::Bootstrap {
+class BootstrapRunner;
+}
+
 namespace Kavo::Ringfort::Bootstrapping {
+
+class BootstrapProjectScenes;
 
 class BootstrapProjectInternal : public Bootstrap::Bootstrapper {
 public:
+    static constexpr const char* UserIdKey = "SDKUserId";
+    static constexpr const char* NoAdsProductId = "com.hollowpine.template.noads";
+
+    BootstrapProjectInternal();
+
+    // Scenes, mediation SDK, terms, purchases, shop, cloud back-end, attribution; the last two are
+    // the previous run's (null before the first run), so they add nothing to this run's progress.
+    // Purchases and the shop are empty until their features are in the game.
+    std::vector<sys::Ref<Bootstrap::IBootstrapper>> GetNestedBootstrappers() const override;
+
     // Set by the executable before the first run; every run's container gets the same one.
     sys::Ref<RunRandom> random;
     // The stored settings' front; without one, a run makes its own over the engine's settings.
@@ -24,9 +45,42 @@ public:
     // What pooled sound-effect sources are copied from; without one, the first run makes a plain
     // source on an inactive object kept across scene loads.
     sys::Ref<engine::AudioSource> audioSourceTemplate;
+    // The runner handed to the save controller (not used by it); may be null.
+    std::weak_ptr<Bootstrap::BootstrapRunner> runner;
+    // What the attribution step copies; may be null.
+    sys::Ref<sys::Object> singularTemplate;
+
+    // The save of the latest run.
+    const std::shared_ptr<Template::Saving::GameSaveData>& SaveData() const { return saveData; }
 
 protected:
+    // The install steps, in the order the run calls them (virtual for tests that make one fail).
     tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;
+
+    virtual void InstallIndependentObjects();
+    virtual void InstallProcessingPipelines();
+    virtual void InstallInventory();
+    virtual void InstallGameServices();
+    virtual void InstallAds();
+    virtual void InstallAnalytics();
+    virtual void InstallIdleIncome();
+    virtual void InstallSaveDataControllers();
+
+private:
+    static tasks::Task<> RunSequence(sys::Ref<BootstrapProjectInternal> self,
+                                     tasks::CancellationToken cancellationToken);
+    void ApplyEngineSettings();
+    void LoadSaveData();
+    sys::Ref<SceneManagement::ISceneLoader> SceneLoader(const char* sceneName) const;
+
+    sys::Ref<BootstrapProjectScenes> bootstrapScenes;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapMaxSdk;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapAcceptTermsOfService;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapInAppPurchases;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapShop;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapFirebase;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapSingular;
+    std::shared_ptr<Template::Saving::GameSaveData> saveData;
 };
 
 // The engine-stored asset that holds the entry step.

@@ -2,7 +2,8 @@
 
 #include "Animations/ActiveHandler.h"
 #include "Bootstrap/Runtime/BootstrapInitializer.h"
-#include "Bootstrap/Runtime/BootstrapLoadingBarPresenter.h"
+#include "Bootstrapping/SceneKit.h"
+#include "UI/Bootstrapping/BootstrapPresenter.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,27 +14,7 @@ namespace Kavo::Ringfort::Bootstrapping {
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
-using engine::Vector2;
-
-// A rectangle stretched between two anchor points of its parent.
-sys::Ref<GameObject> Rect(const std::string& name, const sys::Ref<GameObject>& parent, Vector2 anchorMin,
-                          Vector2 anchorMax) {
-    auto go = parent ? GameObject::Create(name, parent->GetTransform()) : GameObject::Create(name);
-    auto rect = go->AddComponent<RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
-    return go;
-}
-
-sys::Ref<engine::Image> Fill(const sys::Ref<GameObject>& go, Color color) {
-    auto image = go->AddComponent<engine::Image>();
-    image->SetColor(color);
-    return image;
-}
 
 void BuildStart(engine::Scene&) {
     GameObject::Create("Start")->AddComponent<Bootstrap::LoadBootstrapScene>();
@@ -42,9 +23,10 @@ void BuildStart(engine::Scene&) {
 void BuildBootstrap(const sys::Ref<ProjectBootstrapRunner>& runner) {
     auto root = GameObject::Create("Bootstrap");
     // Shown while the start-up runs, hidden once it is done.
-    auto backdrop = Rect("LoadingBackdrop", nullptr, {0, 0}, {1, 1});
+    auto backdrop =
+        Kit::Panel("LoadingBackdrop", nullptr, Kit::Stretch, engine::Color(0.05f, 0.06f, 0.08f, 1.0f))
+            ->GetGameObject();
     backdrop->AddComponent<engine::Canvas>()->SetSortingOrder(-1);
-    Fill(backdrop, Color(0.05f, 0.06f, 0.08f, 1.0f));
     backdrop->SetActive(false);
     auto initializer = root->AddComponent<Bootstrap::BootstrapInitializer>();
     initializer->bootstrapper = runner;
@@ -55,31 +37,22 @@ void BuildBootstrap(const sys::Ref<ProjectBootstrapRunner>& runner) {
 }
 
 void BuildLoading(const sys::Ref<ProjectBootstrapRunner>& runner) {
-    auto screen = Rect("LoadingScreen", nullptr, {0, 0}, {1, 1});
-    screen->AddComponent<engine::Canvas>()->SetSortingOrder(10);
+    auto screen = Kit::Canvas("LoadingScreen", 200);
     auto group = screen->AddComponent<engine::CanvasGroup>();
-    Fill(screen, Color(0.11f, 0.16f, 0.22f, 1.0f));
-
-    auto title = Rect("Title", screen, {0.1f, 0.55f}, {0.9f, 0.65f});
-    auto text = title->AddComponent<engine::Text>();
-    text->SetText("Ringfort");
-    text->SetFontSize(96);
-    text->SetColor(Color(0.95f, 0.86f, 0.55f, 1.0f));
-    text->SetAlignment(engine::TextAlignment::Center);
-
-    auto barBack = Rect("LoadingBar", screen, {0.15f, 0.30f}, {0.85f, 0.33f});
-    Fill(barBack, Color(0.04f, 0.05f, 0.07f, 1.0f));
-    auto barFill = Rect("Fill", barBack, {0, 0}, {1, 1});
-    auto fillImage = Fill(barFill, Color(0.36f, 0.74f, 0.42f, 1.0f));
-    fillImage->SetType(engine::Image::Type::Filled);
-    fillImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    fillImage->SetFillAmount(0.0f);
-    auto fill = barFill->AddComponent<FillAmountPresenter>();
-    fill->image = fillImage;
-
-    auto bar = barBack->AddComponent<Bootstrap::BootstrapLoadingBarPresenter>();
-    bar->bootstrapper = runner;
-    bar->fillBar = fill;
+    Kit::Panel("Backdrop", screen, Kit::Stretch, Kit::Colors::Backdrop);
+    Kit::Label("Title", screen, {{0.1f, 0.55f}, {0.9f, 0.65f}}, "Ringfort", 96.0f, Kit::Colors::Title);
+    auto loadingText = Kit::Label("LoadingText", screen, {{0.1f, 0.34f}, {0.9f, 0.39f}}, "Loading...", 40.0f);
+    auto genericError = Kit::Label("GenericError", screen, {{0.1f, 0.34f}, {0.9f, 0.39f}},
+                                   "Something went wrong. Trying again...", 36.0f, Kit::Colors::Danger);
+    auto networkError =
+        Kit::Label("NetworkError", screen, {{0.1f, 0.34f}, {0.9f, 0.39f}},
+                   "Please check your connection. Trying again...", 36.0f, Kit::Colors::Danger);
+    auto presenter = screen->AddComponent<UI::Bootstrapping::BootstrapPresenter>();
+    presenter->fillBar = Kit::FillBar("LoadingBar", screen, {{0.15f, 0.30f}, {0.85f, 0.33f}});
+    presenter->genericErrorContainer = genericError->GetGameObject();
+    presenter->networkErrorContainer = networkError->GetGameObject();
+    presenter->initalLoadingTextContainer = loadingText->GetGameObject();
+    presenter->bootstrapper = runner;
 
     auto fadeOut = sys::MakeRef<Animations::FadeOutUIAnimation>();
     fadeOut->fadeTarget = group;

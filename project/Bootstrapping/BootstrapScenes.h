@@ -1,15 +1,13 @@
 // The start-up's scenes: "s_Start" (loads the bootstrap scene), "s_Bootstrap" (the bootstrap
 // initializer over the game's runner) and the game's loading scene, "s_Loading": a full-screen
-// canvas with the title and a loading bar that follows the runner's progress, faded out when the
-// runner is done.
+// canvas with the title, a paced loading bar and the retry messages, faded out when the runner is
+// done.
 #pragma once
 
 #include "Bootstrapping/AssetClasses.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
-#include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReferenceComponent.h"
 #include "engine/AssetDatabase.h"
 #include "engine/SceneManager.h"
-#include "engine/ui/Image.h"
 
 #include <string>
 
@@ -23,18 +21,5 @@ inline constexpr const char* RunnerAssetPath = "Bootstrapping/ProjectBootstrapRu
 
 // Registers the three scenes over `runner`.
 void RegisterBootstrapScenes(engine::SceneSystem& scenes, const sys::Ref<ProjectBootstrapRunner>& runner);
-
-// A float presenter that shows its model as an image's fill amount.
-class FillAmountPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<float> {
-public:
-    sys::Ref<engine::Image> image;
-
-protected:
-    void OnModelChanged(const float& value) override {
-        if (image) {
-            image->SetFillAmount(value);
-        }
-    }
-};
 
 } // namespace Kavo::Ringfort::Bootstrapping

@@ -21,6 +21,9 @@ std::string Quoted(const std::string& text) {
 
 Run RunGame(const testsupport::TempDir& data, const std::string& args, const RunSettings& settings) {
     const std::string log = data.File("out.txt");
+    if (settings.termsAccepted && !std::ifstream(data.File("PlayerPrefs.json"))) {
+        std::ofstream(data.File("PlayerPrefs.json")) << R"({"ints": {"TERMS_OF_SERVICE_ACCEPTED": 1}})";
+    }
     std::string command;
     if (!settings.folder.empty()) {
         command = "cd " + Quoted(settings.folder) + " && ";

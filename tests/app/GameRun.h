@@ -19,6 +19,8 @@ struct RunSettings {
     // The working folder; empty: the test's own.
     std::string folder;
     bool windowed = false;
+    // A player who accepted the terms before: the start-up does not wait for them.
+    bool termsAccepted = true;
 
     static RunSettings Windowed(bool windowed) {
         RunSettings s;
@@ -33,7 +35,8 @@ struct RunSettings {
     }
 };
 
-// Runs the game with `--data` in `data`, headless unless asked, without RINGFORT_ASSETS;
+// Runs the game with `--data` in `data`, headless unless asked, without RINGFORT_ASSETS (with the
+// terms accepted in its stored settings unless told otherwise, when it has none yet);
 // `args` are fixed strings of the calling test, quoted there as a shell needs.
 Run RunGame(const testsupport::TempDir& data, const std::string& args, const RunSettings& settings = {});
 

@@ -1,144 +1,306 @@
+#include "Ads/IRewardedAd.h"
+#include "Analytics/IAnalyticsService.h"
 #include "Audio/AudioController.h"
 #include "Bootstrapping/AssetClasses.h"
 #include "Bootstrapping/BootstrapProjectInternal.h"
+#include "Bootstrapping/BootstrapProjectScenes.h"
+#include "Bootstrapping/BootstrapScenes.h"
+#include "Bootstrapping/GameScenes.h"
+#include "Bootstrapping/SceneNames.h"
+#include "Domain/Level/ILevelController.h"
+#include "Domain/Level/ILevelWaveController.h"
+#include "Domain/Saving/GameSaveDataController.h"
+#include "Domain/Saving/MetaSaveDataController.h"
 #include "Haptics/IHapticsEnabledController.h"
+#include "Inventory/Runtime/Items/Collections/IInventoryItemCollection.h"
 #include "OverlayText/IOverlayTextController.h"
+#include "SceneManagement/ISceneLoader.h"
+#include "Sessions/ISessionProvider.h"
 #include "Tooltips/ITooltipController.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "support/PendingWaits.h"
 #include "support/TestSupport.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace boot = Kavo::Ringfort::Bootstrapping;
+using Kavo::BigNumbers::BigNumber;
+using Kavo::Bootstrap::BootstrappingContainer;
 
 namespace {
 
-struct StartUpTest : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<engine::Engine> engine;
+// An entry step whose first run fails right after the game's services are bound.
+class FailingOnceAfterGameServices final : public boot::BootstrapProjectInternal {
+public:
+    int failures = 0;
 
-    void SetUp() override {
-        engine::EngineOptions options;
-        options.persistentDataPath = dir.Path();
-        engine = std::make_unique<engine::Engine>(options);
-    }
-
-    sys::Ref<Kavo::Bootstrap::BootstrappingContainer>
-    RunEntry(const sys::Ref<boot::BootstrapProjectInternal>& step) {
-        auto container = sys::MakeRef<Kavo::Bootstrap::BootstrappingContainer>();
-        auto run = step->Run(container, tasks::CancellationToken());
-        EXPECT_TRUE(run.IsCompletedSuccessfully());
-        return container;
+protected:
+    void InstallGameServices() override {
+        BootstrapProjectInternal::InstallGameServices();
+        if (failures++ == 0) {
+            throw sys::InvalidOperationException("injected start-up failure");
+        }
     }
 };
 
-} // namespace
-
-TEST_F(StartUpTest, EveryModulesAssetClassesAreRegisteredInOneCall) {
-    auto& db = engine->Assets();
-    boot::RegisterBootstrappingClasses(db);
-    // One class at least of each module, and the start-up's own.
-    const char* classes[] = {"AudioMixer",
-                             "AnimationClip",
-                             "FloatReactiveAsset",
-                             "PooledReactiveAssetReferenceComponentsManagerReactiveAsset",
-                             "PlayerPrefsController",
-                             "ReactiveDatabaseDocumentReactiveAsset",
-                             "RequestHandlerReactiveAsset",
-                             "RemoteConfigProviderReactiveReactiveAsset",
-                             "Always",
-                             "OnlyOncePlayerPrefs",
-                             "Delay",
-                             "CommandAsset",
-                             "CompositeTickableReactiveAsset",
-                             "ActionQueueReactiveAsset",
-                             "TimeProviderReactiveAsset",
-                             "SerializerToPathReactiveAsset",
-                             "DeserializerFromPathReactiveAsset",
-                             "SignalBusReactiveAsset",
-                             "AnalyticsServiceReactiveAsset",
-                             "SessionProviderReactiveAsset",
-                             "IsSessionCount",
-                             "FlyingIconsControllerReactiveAsset",
-                             "OverlayTextControllerReactiveAsset",
-                             "HapticPatternReactiveAsset",
-                             "ScreenEffectReactiveAsset",
-                             "CameraReactiveAsset",
-                             "SoundFXReactiveAsset",
-                             "TooltipControllerReactiveAsset",
-                             "BootstrapProject",
-                             "ProjectBootstrapRunner"};
-    for (const char* name : classes) {
-        EXPECT_TRUE(db.IsClassRegistered(name)) << name;
+// The game as the executable starts it, over the shipped assets and a data folder of its own.
+struct Game {
+    explicit Game(const std::string& dataFolder, sys::Ref<boot::BootstrapProjectInternal> entry = nullptr) {
+        engine::EngineOptions options;
+        options.persistentDataPath = dataFolder;
+        engine = std::make_unique<engine::Engine>(options);
+        boot::RegisterBootstrappingClasses(engine->Assets());
+        runner = engine->Assets().Load<boot::ProjectBootstrapRunner>(boot::RunnerAssetPath);
+        if (entry) {
+            const auto& loaded = runner->bootstrapEntry->Value();
+            entry->playerPrefsController = loaded->playerPrefsController;
+            entry->audioMixer = loaded->audioMixer;
+            runner->bootstrapEntry->SetValue(entry);
+        }
+        runner->bootstrapEntry->Value()->random = sys::MakeRef<boot::RunRandom>(5);
+        runner->bootstrapEntry->Value()->runner = runner;
+        boot::RegisterBootstrapScenes(engine->Scenes(), runner);
+        boot::RegisterGameScenes(engine->Scenes(), engine->Assets());
+        progress = runner->OnStartRunning()->Subscribe([this](const rx::Unit&) { Follow(); });
+        engine->Scenes().LoadScene(boot::StartSceneName);
     }
-}
-
-TEST_F(StartUpTest, ASecondRegistrationChangesNothing) {
-    auto& db = engine->Assets();
-    boot::RegisterBootstrappingClasses(db);
-    // A loader replaced after the start-up's registration stays replaced.
-    db.RegisterClass<boot::BootstrapProject>("BootstrapProject", nullptr);
-    boot::RegisterBootstrappingClasses(db);
-    testsupport::TempDir assets;
-    { std::ofstream(assets.File("Entry.json")) << R"({"class": "BootstrapProject"})"; }
-    db.SetRoot(assets.Path());
-    EXPECT_EQ(db.Load<boot::BootstrapProject>("Entry")->Value(), nullptr);
-}
-
-TEST_F(StartUpTest, TheEntryStepBindsTheRunsRandomSourceInEveryRun) {
-    auto random = sys::MakeRef<boot::RunRandom>(42);
-    auto step = sys::MakeRef<boot::BootstrapProjectInternal>();
-    step->random = random;
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        step->Reset();
-        auto container = RunEntry(step);
-        EXPECT_EQ(container->Get<boot::RunRandom>(sys::Any(boot::RunRandomKey)), random);
-        EXPECT_TRUE(container->HasValue<rx::IReactiveProperty<float>>(
-            sys::Any(Kavo::Bootstrap::BootstrappingContainer::GameTimeMultiplierKey)));
+    ~Game() {
+        progress->Dispose();
+        if (followed) {
+            followed->Dispose();
+        }
     }
-    // The same seed gives the same draws.
-    boot::RunRandom again(42);
-    EXPECT_EQ(random->Seed(), 42u);
-    EXPECT_EQ(random->Source().NextUInt32(), again.Source().NextUInt32());
-}
 
-TEST_F(StartUpTest, WithoutARandomSourceNothingIsBoundForIt) {
-    auto container = RunEntry(sys::MakeRef<boot::BootstrapProjectInternal>());
-    EXPECT_FALSE(container->HasValue<boot::RunRandom>(sys::Any(boot::RunRandomKey)));
-}
-
-TEST_F(StartUpTest, TheEntryStepBindsThePresentationServices) {
-    auto container = RunEntry(sys::MakeRef<boot::BootstrapProjectInternal>());
-    EXPECT_TRUE(container->HasValue<Kavo::PlayerPrefs::PlayerPrefsController>());
-    EXPECT_TRUE(container->HasValue<Kavo::OverlayText::IOverlayTextController>());
-    EXPECT_TRUE(container->HasValue<Kavo::Tooltips::ITooltipController>());
-    EXPECT_TRUE(container->HasValue<Kavo::Haptics::IHapticsEnabledController>());
-    EXPECT_TRUE(container->HasValue<Kavo::Audio::AudioSourceFactory>());
-    EXPECT_TRUE(container->HasValue<Kavo::Audio::IAudioController>());
-}
-
-TEST_F(StartUpTest, RebuiltContainersKeepOnePoolOfTwentyAudioSources) {
-    auto step = sys::MakeRef<boot::BootstrapProjectInternal>();
-    auto liveSources = [this] {
+    void Follow() {
+        if (!followed && runner->Progress()) {
+            followed = runner->Progress()->Subscribe([this](const float& value) {
+                seen.push_back(value);
+                if (!runner->IsBootstrapped()->Value() && value < 1.0f) {
+                    highestBeforeDone = std::max(highestBeforeDone, value);
+                }
+            });
+        }
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine->Step(1.0 / 60.0);
+        }
+    }
+    bool Until(const std::function<bool()>& done, int maxFrames = 1200) {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            engine->Step(1.0 / 60.0);
+        }
+        return done();
+    }
+    bool Loaded(const std::string& scene) const { return engine->Scenes().GetSceneByName(scene) != nullptr; }
+    bool Bootstrapped() const { return runner->IsBootstrapped()->Value(); }
+    sys::Ref<engine::Button> Find(const std::string& scene, const std::string& name) const {
+        auto loaded = engine->Scenes().GetSceneByName(scene);
+        if (!loaded) {
+            return nullptr;
+        }
+        for (const auto& root : loaded->GetRootGameObjects()) {
+            for (const auto& button : root->GetComponentsInChildren<engine::Button>(true)) {
+                if (button->GetGameObject()->Name() == name) {
+                    return button;
+                }
+            }
+        }
+        return nullptr;
+    }
+    const sys::Ref<BootstrappingContainer>& Container() const { return runner->Container(); }
+    std::int32_t Int(const std::string& id) const {
+        return Container()
+            ->Get<Kavo::Inventory::IInventoryItemCollection>()
+            ->GetStackableItemAmount<std::int32_t>(id)
+            ->Value();
+    }
+    BigNumber Big(const std::string& id) const {
+        return Container()
+            ->Get<Kavo::Inventory::IInventoryItemCollection>()
+            ->GetStackableItemAmount<BigNumber>(id)
+            ->Value();
+    }
+    std::size_t LiveAudioSources() const {
         std::size_t count = 0;
         for (const auto& root : engine->AllRoots()) {
             count += root->GetComponentsInChildren<engine::AudioSource>(true).size();
         }
         return count;
-    };
-    for (int run = 0; run < 3; ++run) {
-        SCOPED_TRACE(run);
-        step->Reset();
-        auto container = RunEntry(step);
-        container->InitializeBoundObjects();
-        for (int frame = 0; frame < 6; ++frame) {
-            engine->Step(1.0 / 60.0);
-        }
-        // The pool's twenty and the template they are copied from.
-        EXPECT_EQ(liveSources(), 21u);
-        container->DisposeBoundObjects();
-        engine->Step(1.0 / 60.0);
     }
+    void AcceptTerms() {
+        ASSERT_TRUE(Until([this] { return Find(boot::Scenes::AcceptTerms, "AcceptButton") != nullptr; }));
+        Find(boot::Scenes::AcceptTerms, "AcceptButton")->Press();
+    }
+
+    std::unique_ptr<engine::Engine> engine;
+    sys::Ref<boot::ProjectBootstrapRunner> runner;
+    sys::Ref<rx::IDisposable> progress;
+    sys::Ref<rx::IDisposable> followed;
+    std::vector<float> seen;
+    float highestBeforeDone = 0.0f;
+};
+
+struct StartUpTest : ::testing::Test {
+    testsupport::TempDir dir;
+    testsupport::LogCapture log;
+
+    // The run's log, for a failure's message.
+    std::string Log() const {
+        std::string text;
+        for (const auto& entry : log->Entries()) {
+            text += entry.message + "\n";
+        }
+        return text;
+    }
+};
+
+} // namespace
+
+TEST_F(StartUpTest, TheFirstSessionAcceptsTheTermsAddsTheStartingInventoryOnceAndReachesTheGame) {
+    Game game(dir.Path());
+    ASSERT_TRUE(game.Until([&] { return game.Loaded(boot::Scenes::AcceptTerms); })) << Log();
+    // Held by the terms: the runner's time-out never fires however long the player takes.
+    game.Frames(60 * 40);
+    EXPECT_FALSE(game.Bootstrapped());
+    EXPECT_EQ(game.runner->RetryCount()->Value(), 0);
+    // The terms and privacy links can be opened any number of times first.
+    for (int i = 0; i < 3; ++i) {
+        game.Find(boot::Scenes::AcceptTerms, "TermsOfServiceButton")->Press();
+        game.Find(boot::Scenes::AcceptTerms, "PrivacyPolicyButton")->Press();
+    }
+    EXPECT_FALSE(game.Bootstrapped());
+    game.AcceptTerms();
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped(); })) << Log();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("TERMS_OF_SERVICE_ACCEPTED"), 1);
+    ASSERT_TRUE(
+        game.Until([&] { return game.Loaded(boot::Scenes::Game) && game.Loaded(boot::Scenes::GameHud); }));
+    for (const char* scene :
+         {boot::Scenes::EmptyPage, boot::Scenes::Game, boot::Scenes::GameHud, boot::Scenes::TopBar,
+          boot::Scenes::OverlayText, boot::Scenes::ScreenEffectsOverlay, boot::Scenes::TooltipOverlay}) {
+        EXPECT_TRUE(game.Loaded(scene)) << scene;
+    }
+    EXPECT_FALSE(game.Loaded(boot::Scenes::AcceptTerms));
+    EXPECT_FALSE(game.Loaded(boot::Scenes::ShopPage));
+    EXPECT_FALSE(game.Loaded(boot::Scenes::IapRequestOverlay));
+    // The starting inventory, added once.
+    EXPECT_EQ(game.Int("hard-currency"), 20);
+    EXPECT_EQ(game.Big("soft-currency"), BigNumber(100.0f));
+    EXPECT_EQ(game.Int("match-currency"), 0);
+    // The level has started.
+    auto level = game.Container()->Get<Kavo::Ringfort::Level::ILevelController>();
+    EXPECT_EQ(level->CurrentLevel()->Value(), 1);
+    // Progress: 1/8 per constructed nested step, never above 5/8 before the whole step is done.
+    ASSERT_FALSE(game.seen.empty());
+    EXPECT_LE(game.highestBeforeDone, 0.625f);
+    EXPECT_EQ(game.seen.back(), 1.0f);
+    bool firstAboveZero = true;
+    for (float value : game.seen) {
+        if (value > 0.0f && firstAboveZero) {
+            EXPECT_FLOAT_EQ(value, 0.125f);
+            firstAboveZero = false;
+        }
+    }
+}
+
+TEST_F(StartUpTest, EveryServiceIsBoundUnderItsTypeAndKey) {
+    engine::EngineOptions options;
+    Game game(dir.Path());
+    game.AcceptTerms();
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped(); })) << Log();
+    const auto& c = *game.Container();
+    EXPECT_TRUE(c.HasValue<Kavo::PlayerPrefs::PlayerPrefsController>());
+    EXPECT_TRUE(c.HasValue<Kavo::OverlayText::IOverlayTextController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Tooltips::ITooltipController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Haptics::IHapticsEnabledController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Audio::AudioSourceFactory>());
+    EXPECT_TRUE(c.HasValue<Kavo::Audio::IAudioController>());
+    EXPECT_TRUE(c.HasValue<boot::RunRandom>(sys::Any(boot::RunRandomKey)));
+    EXPECT_TRUE(
+        c.HasValue<rx::IReactiveProperty<float>>(sys::Any(BootstrappingContainer::GameTimeMultiplierKey)));
+    EXPECT_TRUE(c.HasValue<Kavo::Saving::IDeserializerFromPath>());
+    EXPECT_TRUE(c.HasValue<Kavo::Saving::ISerializerToPath>());
+    EXPECT_TRUE(c.HasValue<std::string>(sys::Any("SDKUserId")));
+    EXPECT_TRUE(c.HasValue<Kavo::Sessions::ISessionProvider>());
+    EXPECT_TRUE(c.HasValue<Kavo::Inventory::IInventoryItemCollection>());
+    EXPECT_TRUE(c.HasValue<Kavo::Ringfort::Level::ILevelController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Ringfort::Level::ILevelWaveController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Analytics::IAnalyticsService>());
+    EXPECT_TRUE(c.HasValue<Kavo::Template::Saving::MetaSaveDataController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Template::Saving::GameSaveDataController>());
+    for (const char* ad : {"InstantIncome", "IncomeBuff", "DoubleIdleIncome"}) {
+        EXPECT_TRUE(c.HasValue<Kavo::Ads::IRewardedAd>(sys::Any(std::string(ad)))) << ad;
+    }
+    for (const char* pipeline : {"GlobalIncome", "Income-LemonadeStand", "IncomeFrequency-LemonadeStand"}) {
+        EXPECT_TRUE(c.HasValue<Kavo::ProcessingPipelines::IProcessingPipeline<BigNumber>>(
+            sys::Any(std::string(pipeline))))
+            << pipeline;
+    }
+    for (const auto& scene : boot::BootstrapProjectScenes::SceneNames()) {
+        EXPECT_TRUE(c.HasValue<Kavo::SceneManagement::IScene>(sys::Any(scene))) << scene;
+    }
+    // The nested steps ran in the order of the sequence.
+    std::vector<std::string> started;
+    for (const auto& entry : log->Entries()) {
+        const std::string prefix = "Bootstrapper ";
+        if (entry.message.rfind(prefix, 0) == 0 && entry.message.find(" starting") != std::string::npos) {
+            started.push_back(
+                entry.message.substr(prefix.size(), entry.message.find(" starting") - prefix.size()));
+        }
+    }
+    EXPECT_EQ(started, (std::vector<std::string>{"BootstrapProjectInternal", "BootstrapProjectScenes",
+                                                 "BootstrapAcceptTermsOfService", "BootstrapFirebase",
+                                                 "BootstrapMaxSdk", "BootstrapSingular"}));
+}
+
+TEST_F(StartUpTest, ASecondStartRestoresTheInventoryAndSkipsTheTerms) {
+    {
+        Game first(dir.Path());
+        first.AcceptTerms();
+        ASSERT_TRUE(first.Until([&] { return first.Bootstrapped(); }));
+        first.Container()->Get<Kavo::Inventory::IInventoryItemCollection>()->Add<std::int32_t>(
+            "hard-currency", 7, "");
+        first.Container()->Get<Kavo::Inventory::IInventoryItemCollection>()->Add<std::int32_t>(
+            "gems-of-a-later-update", 3, "");
+        first.Frames(2);
+    }
+    Game second(dir.Path());
+    ASSERT_TRUE(second.Until([&] { return second.Bootstrapped(); }));
+    EXPECT_FALSE(second.Loaded(boot::Scenes::AcceptTerms));
+    EXPECT_EQ(second.Int("hard-currency"), 27);
+    EXPECT_EQ(second.Big("soft-currency"), BigNumber(100.0f));
+    // Every saved stack comes back, not only the three currencies.
+    EXPECT_EQ(second.Int("gems-of-a-later-update"), 3);
+}
+
+TEST_F(StartUpTest, ARetryAfterAFailureLeavesNothingOfTheFirstRun) {
+    // What a clean run leaves, for comparison.
+    std::size_t cleanBindings = 0;
+    std::size_t cleanWaits = 0;
+    {
+        testsupport::TempDir clean;
+        { std::ofstream(clean.File("PlayerPrefs.json")) << R"({"ints": {"TERMS_OF_SERVICE_ACCEPTED": 1}})"; }
+        Game game(clean.Path());
+        ASSERT_TRUE(game.Until([&] { return game.Bootstrapped(); })) << Log();
+        game.Frames(30);
+        cleanBindings = game.Container()->BindingCount();
+        cleanWaits = testsupport::PendingWaits(game.engine->Loop());
+    }
+    { std::ofstream(dir.File("PlayerPrefs.json")) << R"({"ints": {"TERMS_OF_SERVICE_ACCEPTED": 1}})"; }
+    auto entry = sys::MakeRef<FailingOnceAfterGameServices>();
+    Game game(dir.Path(), entry);
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped(); }, 60 * 30));
+    game.Frames(30);
+    EXPECT_EQ(entry->failures, 2);
+    EXPECT_EQ(game.runner->RetryCount()->Value(), 1);
+    EXPECT_EQ(game.Container()->BindingCount(), cleanBindings);
+    EXPECT_EQ(testsupport::PendingWaits(game.engine->Loop()), cleanWaits);
+    // The pool's twenty and the template they are copied from.
+    EXPECT_EQ(game.LiveAudioSources(), 21u);
+    EXPECT_EQ(game.Int("hard-currency"), 20);
+    EXPECT_EQ(game.Big("soft-currency"), BigNumber(100.0f));
 }

@@ -2,7 +2,10 @@
 #include "Bootstrap/Runtime/BootstrapLoadingBarPresenter.h"
 #include "Bootstrap/Runtime/Bootstrapper.h"
 #include "Bootstrapping/BootstrapScenes.h"
+#include "Bootstrapping/GameScenes.h"
+#include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReferenceComponent.h"
 #include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
 #include "rx/ReactiveProperty.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +29,15 @@ protected:
 
 private:
     sys::Ref<rx::ReactiveProperty<float>> progressOverride = sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
+};
+
+// Shows its model as an image's fill amount.
+class FillAmountPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<float> {
+public:
+    float shown = 0.0f;
+
+protected:
+    void OnModelChanged(const float& value) override { shown = value; }
 };
 
 class Runner : public Bootstrap::BootstrapRunner {
@@ -56,7 +68,7 @@ TEST_F(StartScene, LoadingBarMovesLinearlyAndRestartsFromWhereItIs) {
     runner->Initialize(sys::TimeSpan::FromSeconds(30));
     runner->step->Report(0.0f);
     auto go = engine::GameObject::Create("Bar");
-    auto fill = go->AddComponent<Ringfort::Bootstrapping::FillAmountPresenter>();
+    auto fill = go->AddComponent<FillAmountPresenter>();
     auto bar = sys::MakeRef<Bootstrap::BootstrapLoadingBarPresenter>();
     bar->bootstrapper = runner;
     bar->fillBar = fill;
@@ -98,10 +110,12 @@ TEST_F(StartScene, ALoadingSceneWithoutAnActiveHandlerIsUnloadedWithAWarning) {
 TEST_F(StartScene, TheGameLoadingSceneFadesOutAndUnloads) {
     engine::HeadlessRunner headless(*engine);
     Ringfort::Bootstrapping::RegisterBootstrappingClasses(engine->Assets());
-    auto gameRunner = sys::MakeRef<Ringfort::Bootstrapping::ProjectBootstrapRunner>();
-    gameRunner->bootstrapEntry = sys::MakeRef<Ringfort::Bootstrapping::BootstrapProject>();
-    gameRunner->bootstrapEntry->SetValue(sys::MakeRef<Ringfort::Bootstrapping::BootstrapProjectInternal>());
+    auto gameRunner = engine->Assets().Load<Ringfort::Bootstrapping::ProjectBootstrapRunner>(
+        Ringfort::Bootstrapping::RunnerAssetPath);
+    // Terms accepted earlier: the start-up does not wait for the player.
+    engine::PlayerPrefs::SetInt("TERMS_OF_SERVICE_ACCEPTED", 1);
     Ringfort::Bootstrapping::RegisterBootstrapScenes(engine->Scenes(), gameRunner);
+    Ringfort::Bootstrapping::RegisterGameScenes(engine->Scenes(), engine->Assets());
     engine->Scenes().LoadScene(Ringfort::Bootstrapping::StartSceneName);
     for (int i = 0; i < 60; ++i) {
         engine->Step(1.0 / 60);

@@ -376,3 +376,30 @@ TEST_F(TaskTest, ToTaskOnAStreamThatRefusesToSubscribeThrowsAndKeepsNothing) {
     EXPECT_TRUE(stream->seen.expired());
     source.Cancel(); // the token no longer reaches the observer
 }
+
+namespace {
+Task<> AfterFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        co_await NextFrame();
+    }
+}
+Task<int> ValueAfterFrames(int frames, int value) {
+    co_await AfterFrames(frames);
+    co_return value;
+}
+} // namespace
+
+// A combined task must complete even when nothing else holds the coroutines it waits for.
+TEST_F(TaskTest, WhenAllAndWhenAnyOfCoroutinesHeldByNothingElseComplete) {
+    auto all = WhenAll(std::vector<Task<>>{AfterFrames(1), AfterFrames(2)});
+    auto values = WhenAll(std::vector<Task<int>>{ValueAfterFrames(2, 1), ValueAfterFrames(1, 2)});
+    auto any = WhenAny(std::vector<Task<>>{AfterFrames(2), AfterFrames(1)});
+    for (int i = 0; i < 3; ++i) {
+        loop.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_TRUE(all.IsCompletedSuccessfully());
+    ASSERT_TRUE(values.IsCompletedSuccessfully());
+    EXPECT_EQ(values.Result(), (std::vector<int>{1, 2}));
+    ASSERT_TRUE(any.IsCompletedSuccessfully());
+    EXPECT_EQ(any.Result(), 1);
+}

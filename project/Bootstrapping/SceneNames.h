@@ -1,0 +1,26 @@
+// The names of the game's scenes: the key of each scene and its loader in the container, and the
+// name its builder is registered under.
+#pragma once
+
+namespace Kavo::Ringfort::Bootstrapping::Scenes {
+
+inline constexpr const char* EmptyPage = "s_EmptyPage";
+inline constexpr const char* ShopPage = "s_ShopPage";
+inline constexpr const char* IdlePopUp = "s_IdlePopUp";
+inline constexpr const char* SettingsPopUp = "s_SettingsPopUp";
+inline constexpr const char* RewardsPopUp = "s_RewardsPopUp";
+inline constexpr const char* NoAdsOfferPopUp = "s_NoAdsOfferPopUp";
+inline constexpr const char* SkillChoicePopUp = "s_SkillChoicePopUp";
+inline constexpr const char* GameWonPopUp = "s_GameWonPopup";
+inline constexpr const char* GameLostPopUp = "s_GameLostPopup";
+inline constexpr const char* PopUpBackground = "s_PopUpBackground";
+inline constexpr const char* Game = "s_Game";
+inline constexpr const char* GameHud = "s_GameHud";
+inline constexpr const char* OverlayText = "s_OverlayText";
+inline constexpr const char* TopBar = "s_TopBar";
+inline constexpr const char* ScreenEffectsOverlay = "s_ScreenEffectsOverlay";
+inline constexpr const char* TooltipOverlay = "s_TooltipOverlay";
+inline constexpr const char* IapRequestOverlay = "s_IapRequestOverlay";
+inline constexpr const char* AcceptTerms = "s_AcceptTerms";
+
+} // namespace Kavo::Ringfort::Bootstrapping::Scenes

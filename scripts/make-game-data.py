@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""Writes the game's data set (levels, enemies, heroes, skills, items, ads) under assets/.
+
+The files are plain JSON and may be edited by hand; this script is the designer's starting point
+and keeps the numbers of the levels consistent with each other. Run from the repository root.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+written = []
+
+
+def write(path, asset_class, asset_id, value=None, use_default=True, **extra):
+    data = {"class": asset_class, "Id": asset_id}
+    if value is not None or use_default:
+        data["UseDefaultValue"] = use_default
+        data["DefaultValue"] = value
+    data.update(extra)
+    full = os.path.join(ROOT, path + ".json")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=4)
+        f.write("\n")
+    written.append(path)
+
+
+def service(path, asset_class):
+    write(path, asset_class, "", None, use_default=False)
+
+
+# Enemies: they walk down from the top of the field and hit the fort once they reach y = -3.
+ENEMIES = {
+    "grunt": dict(Health=10, MovementSpeed=0.55, Damage=4, AttacksPerSecond=0.5, xp=2, coins=2),
+    "runner": dict(Health=6, MovementSpeed=1.1, Damage=3, AttacksPerSecond=0.8, xp=2, coins=2),
+    "brute": dict(Health=40, MovementSpeed=0.35, Damage=10, AttacksPerSecond=0.4, xp=6, coins=6),
+}
+for enemy_id, e in ENEMIES.items():
+    write("Battle/Enemies/" + enemy_id.capitalize(), "EnemyConfigReactiveAsset", enemy_id, {
+        "Id": enemy_id, "Health": e["Health"], "MovementSpeed": e["MovementSpeed"], "Damage": e["Damage"],
+        "AttackRange": -3.0, "AttacksPerSecond": e["AttacksPerSecond"],
+        "KillReward": {"intItems": [{"Id": "hero-experience", "Amount": e["xp"]}],
+                       "bigNumberItems": [{"Id": "soft-currency", "Amount": e["coins"]}]},
+    })
+
+
+def spawn(enemy_id, weight, worth):
+    return {"Id": enemy_id, "Weight": weight, "Worth": worth,
+            "XPositionSpawnRange": [-2.2, 2.2], "YPositionSpawnRange": [6.0, 8.0]}
+
+
+def wave(worth, delay, health, spawns):
+    return {"TotalSpawnWorth": worth, "DelayBetweenSpawnsSecondRange": delay,
+            "EnemyMaxHealthMultiplier": health, "SpawnableEnemies": spawns}
+
+
+GENERAL = ["gunner", "flamer", "power", "barrier", "shred", "scorch", "bounty"]
+levels = [{}]
+for n in range(1, 6):
+    scale = 1.0 + 0.25 * (n - 1)
+    waves = [{}]
+    waves.append(wave(5 + n, [2.0, 3.0], scale, [spawn("grunt", 1, 1)]))
+    waves.append(wave(7 + 2 * n, [1.6, 2.6], scale, [spawn("grunt", 3, 1), spawn("runner", 2, 1)]))
+    waves.append(wave(10 + 3 * n, [1.4, 2.2], scale,
+                      [spawn("grunt", 3, 1), spawn("runner", 2, 1), spawn("brute", 1, 4)]))
+    levels.append({"PlayerHealth": 100, "PlayerTapDamage": 4.0, "GeneralSkillChoiceIds": GENERAL,
+                   "WaveConfigs": waves})
+write("Battle/Levels", "LevelConfigCollectionReactiveAsset", "", {"LevelConfigs": levels})
+
+write("Battle/Heroes/Gunner", "HeroConfigReactiveAsset", "gunner", {
+    "Id": "gunner", "DisplayName": "Gunner", "DefaultEnabledSkillIds": ["GunnerProjectileSkill"],
+    "LevelUpSkillIds": ["gunner-power", "gunner-more-bullets", "gunner-split"],
+    "LevelConfigs": [{"ExpRequired": 0}, {"ExpRequired": 8}, {"ExpRequired": 24}, {"ExpRequired": 48},
+                     {"ExpRequired": 80}, {"ExpRequired": 120}],
+})
+write("Battle/Heroes/Flamer", "HeroConfigReactiveAsset", "flamer", {
+    "Id": "flamer", "DisplayName": "Flamer", "DefaultEnabledSkillIds": ["FlamerProjectileSkill"],
+    "LevelUpSkillIds": ["flamer-power", "flamer-radius"],
+    "LevelConfigs": [{"ExpRequired": 0}, {"ExpRequired": 10}, {"ExpRequired": 30}, {"ExpRequired": 60},
+                     {"ExpRequired": 100}],
+})
+
+SKILLS = "Battle/Skills/"
+for hero, name in (("gunner", "Gunner"), ("flamer", "Flamer")):
+    write(SKILLS + name + "Item", "ItemRewardSkillChoiceConfigReactiveAsset", hero, {
+        "Id": hero, "DisplayName": name, "Description": "A " + hero + " joins the fort", "Weight": 10,
+        "Reward": {"intItems": [{"Id": hero, "Amount": 1}]},
+    })
+write(SKILLS + "Bounty", "ItemRewardSkillChoiceConfigReactiveAsset", "bounty", {
+    "Id": "bounty", "DisplayName": "Bounty", "Description": "25 coins at once", "Weight": 3,
+    "Reward": {"bigNumberItems": [{"Id": "soft-currency", "Amount": 25}]},
+})
+write(SKILLS + "GunnerShot", "GunnerProjectileSkillConfigReactiveAsset", "GunnerProjectileSkill", {
+    "Id": "GunnerProjectileSkill", "DisplayName": "Rifle", "Weight": 0, "AttacksPerSecond": 1.6,
+    "ProjectileMovementSpeed": 12.0, "ProjectileDamage": 4.0, "MaxTravelDistance": 14.0,
+})
+write(SKILLS + "FlamerShot", "FlamerProjectileSkillConfigReactiveAsset", "FlamerProjectileSkill", {
+    "Id": "FlamerProjectileSkill", "DisplayName": "Fire bomb", "Weight": 0, "AttacksPerSecond": 0.7,
+    "ProjectileMovementSpeed": 7.0, "ProjectileDamage": 5.0, "MaxTravelDistance": 12.0,
+    "ExplosionDamage": 3.0,
+})
+
+
+def hero_stat(path, skill_id, name, description, stat, values, target, mode):
+    level_configs = [{}] + [{"Weight": 6, "StatConfigs": [
+        {"StatId": stat, "Value": v, "Target": target, "Mode": mode}]} for v in values]
+    write(SKILLS + path, "HeroStatProcessingSkillConfigReactiveAsset", skill_id, {
+        "Id": skill_id, "DisplayName": name, "Description": description, "Weight": 6,
+        "LevelConfigs": level_configs})
+
+
+ALL, SELF, ADD, MUL = 2, 1, 1, 2
+hero_stat("Power", "power", "Power", "Every hero hits harder", "HeroDamage", [1, 2, 3], ALL, ADD)
+hero_stat("GunnerPower", "gunner-power", "Heavy rounds", "The gunner hits harder",
+          "GunnerPowerDamageMultiplier", [0.25, 0.5, 0.75], SELF, ADD)
+hero_stat("GunnerMoreBullets", "gunner-more-bullets", "More bullets", "One more bullet per shot",
+          "GunnerMoreBulletsBulletAmount", [1, 2], SELF, ADD)
+hero_stat("GunnerSplit", "gunner-split", "Split bullets", "Bullets split on a hit",
+          "GunnerSplitBulletAmount", [2, 3], SELF, ADD)
+hero_stat("FlamerPower", "flamer-power", "Hotter fire", "The flamer hits harder", "HeroDamage",
+          [1, 2, 3], SELF, ADD)
+hero_stat("FlamerRadius", "flamer-radius", "Wide blast", "Bigger explosions", "FlamerExplosionRadius",
+          [0.5, 1.0], SELF, ADD)
+
+write(SKILLS + "Barrier", "HealBarrierSkillConfigReactiveAsset", "barrier", {
+    "Id": "barrier", "DisplayName": "Barrier", "Description": "Repairs 30% of the fort", "Weight": 8,
+    "HealAmountAsPercentageOfMaxHealth": 0.3, "HealthPercentageToBeAvailable": 0.7,
+})
+
+
+def enemy_stat(path, skill_id, name, description, trigger, stat, values, duration, stack, mode):
+    level_configs = [{}] + [{"Weight": 5, "StatConfigs": [
+        {"StatId": stat, "Value": v, "DurationSeconds": duration, "CanStack": stack, "Mode": mode}]}
+        for v in values]
+    write(SKILLS + path, "AffectEnemyStatSkillConfigReactiveAsset", skill_id, {
+        "Id": skill_id, "DisplayName": name, "Description": description, "Weight": 5,
+        "DamageSourceIdToTrigger": trigger, "LevelConfigs": level_configs})
+
+
+enemy_stat("Shred", "shred", "Shred", "Gunner hits make enemies take more damage", "GunnerProjectileSkill",
+           "EnemyGunnerDamageVulnerability", [0.25, 0.5], 2.0, False, MUL)
+enemy_stat("Scorch", "scorch", "Scorch", "Fire bombs set enemies burning", "FlamerProjectileSkill",
+           "FlamerBurnDamagePerTick", [1, 2], 3.0, False, ADD)
+
+# Items and how they are shown.
+ITEMS = [
+    ("soft-currency", "coin", "coins", "Spent on upgrades", "coin", (1.0, 0.8, 0.25)),
+    ("hard-currency", "gem", "gems", "Bought in the shop", "gem", (0.45, 0.8, 1.0)),
+    ("match-currency", "ticket", "tickets", "Won in matches", "ticket", (0.95, 0.5, 0.6)),
+    ("hero-experience", "experience point", "experience", "Levels up the heroes", "xp", (0.6, 1.0, 0.5)),
+    ("gunner", "gunner", "gunners", "A hero with a rifle", "gunner", (0.8, 0.75, 0.6)),
+    ("flamer", "flamer", "flamers", "A hero with fire bombs", "flamer", (1.0, 0.5, 0.2)),
+]
+for item_id, singular, plural, description, tag, colour in ITEMS:
+    write("Inventory/Presentation/" + item_id, "InventoryItemPresentationConfigReactiveAsset", item_id, {
+        "TypeId": item_id, "Singular": singular, "Plural": plural, "Description": description,
+        "TextSpriteTag": tag, "PrimaryPresentationColor": {"r": colour[0], "g": colour[1], "b": colour[2], "a": 1.0},
+    })
+write("Inventory/StartingInventory", "StartingInventoryConfigReactiveAsset", "", {
+    "StartingInventory": {"intItems": [{"Id": "hard-currency", "Amount": 20}],
+                          "bigNumberItems": [{"Id": "soft-currency", "Amount": 100}]}})
+
+for ad_id, name in (("InstantIncome", "Instant income"), ("IncomeBuff", "Income buff"),
+                    ("DoubleIdleIncome", "Double idle income")):
+    write("Ads/" + ad_id, "RewardedAdReactiveAsset", ad_id, None, use_default=False, Name=name,
+          adIdAndroid="ringfort-rewarded-" + ad_id.lower(), adIdIOS="ringfort-rewarded-ios-" + ad_id.lower())
+
+# The service slots through which scenes reach what the start-up binds.
+for path, cls in (("Services/LevelController", "LevelControllerReactiveAsset"),
+                  ("Services/LevelWaveController", "LevelWaveControllerReactiveAsset"),
+                  ("Services/AttacksController", "AttacksControllerReactiveAsset"),
+                  ("Services/HeroSpawnController", "HeroSpawnControllerReactiveAsset"),
+                  ("Services/SkillChoiceController", "SkillChoiceControllerReactiveAsset"),
+                  ("Services/AcceptTermsOfServiceController", "AcceptTermsOfServiceControllerReactiveAsset"),
+                  ("Services/OverlayTextController", "OverlayTextControllerReactiveAsset"),
+                  ("Services/TooltipController", "TooltipControllerReactiveAsset"),
+                  ("Services/RewardsPopUpController", "RewardsPopUpControllerReactiveAsset"),
+                  ("Services/Inventory", "InventoryItemCollectionReactiveAsset"),
+                  ("Services/InventoryItemPresentationProvider", "InventoryItemPresentationProviderReactiveAsset")):
+    service(path, cls)
+
+with open(os.path.join(ROOT, "Bootstrapping", "ProjectBootstrapRunner.json"), "w") as f:
+    json.dump({"class": "ProjectBootstrapRunner",
+               "reactiveAssets": ["ReactiveAssets/SignalBus"] + sorted(written),
+               "bootstrapEntry": "Bootstrapping/BootstrapProject"}, f, indent=4)
+    f.write("\n")

@@ -26,11 +26,13 @@ enum Order {
     OverlayOrder = 70,
     EffectsOrder = 80,
     TooltipOrder = 90,
-    IapOrder = 100
+    IapOrder = 100,
+    // The terms are asked while the loading screen (200) is still up: they stand above it.
+    TermsOrder = 250
 };
 
 void BuildAcceptTerms(engine::AssetDatabase& assets) {
-    auto canvas = Canvas("AcceptTerms", PopUpOrder);
+    auto canvas = Canvas("AcceptTerms", TermsOrder);
     Panel("Dim", canvas, Stretch, Colors::Dim);
     auto panel = PopUpPanel(canvas, "Welcome to Ringfort", {{0.06f, 0.25f}, {0.94f, 0.75f}});
     Label("Body", panel, {{0.08f, 0.5f}, {0.92f, 0.76f}},

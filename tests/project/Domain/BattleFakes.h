@@ -51,19 +51,32 @@ public:
 #include "Ticks/Runtime/CompositeTickable.h"
 #include "Ticks/Runtime/ITickProvider.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
 namespace battletest {
 
-// Counts load and unload requests.
+// Counts load and unload requests, and passes them on to a test's hooks when it sets them.
 class FakeLoader final : public Kavo::SceneManagement::ISceneLoader {
 public:
-    void Load(const std::string& = "") override { ++loads; }
-    void Unload() override { ++unloads; }
+    void Load(const std::string& = "") override {
+        ++loads;
+        if (onLoad) {
+            onLoad();
+        }
+    }
+    void Unload() override {
+        ++unloads;
+        if (onUnload) {
+            onUnload();
+        }
+    }
     sys::Ref<Kavo::SceneManagement::IScene> Scene() const override { return nullptr; }
     int loads = 0;
     int unloads = 0;
+    std::function<void()> onLoad;
+    std::function<void()> onUnload;
 };
 
 // Records the choices asked for; a test makes the choices.
@@ -126,6 +139,15 @@ public:
 } // namespace battletest
 
 namespace battletest {
+
+// A skill config of kind T with its id as its name.
+template <class T> sys::Ref<T> Skill(const std::string& id, std::int32_t weight) {
+    auto config = sys::MakeRef<T>();
+    config->Id = id;
+    config->DisplayName = id;
+    config->Weight = weight;
+    return config;
+}
 
 // A hero with nothing but a config.
 class FakeHero final : public Heroes::IHero {

@@ -17,14 +17,6 @@ using namespace battletest;
 using Constants::StatIds;
 using Kavo::Inventory::SerializableInventoryItemCollection;
 
-template <class T> sys::Ref<T> Skill(const std::string& id, std::int32_t weight) {
-    auto config = sys::MakeRef<T>();
-    config->Id = id;
-    config->DisplayName = id;
-    config->Weight = weight;
-    return config;
-}
-
 // A small game: two hero items, their shots, a power skill for all heroes, a barrier and a shred.
 struct Data {
     Data() {

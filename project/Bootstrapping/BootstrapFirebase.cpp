@@ -1,6 +1,5 @@
 #include "Bootstrapping/BootstrapFirebase.h"
 
-#include "engine/GameObject.h"
 #include "services/cloud/CloudBackend.h"
 #include "system/Format.h"
 #include "system/Log.h"
@@ -31,16 +30,6 @@ tasks::Task<> CheckWithTimeout(sys::Ref<services::ICloudApp> app, tasks::Cancell
 tasks::Task<> BootstrapFirebase::RunInternal(tasks::CancellationToken cancellationToken) {
     return CheckWithTimeout(app_ ? app_ : services::CloudBackend::AppRef(), std::move(cancellationToken),
                             timeoutSeconds_);
-}
-
-tasks::Task<> BootstrapSingular::RunInternal(tasks::CancellationToken) {
-    if (!HasValue<std::string>(userIdKey_)) {
-        sys::Log::Warning("Attribution starts without a user id");
-    }
-    if (auto object = std::dynamic_pointer_cast<engine::GameObject>(templateObject_); engine::Alive(object)) {
-        engine::DontDestroyOnLoad(engine::Instantiate(object, nullptr));
-    }
-    return tasks::Task<>::CompletedTask();
 }
 
 } // namespace Kavo::Ringfort::Bootstrapping

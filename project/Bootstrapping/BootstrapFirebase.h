@@ -25,20 +25,4 @@ private:
     double timeoutSeconds_;
 };
 
-// The attribution SDK's start-up step. This platform has no attribution service: the step hands
-// the user id bound under its key to nobody, copies its template object when it has one, and
-// completes.
-class BootstrapSingular final : public Bootstrap::Bootstrapper {
-public:
-    BootstrapSingular(sys::Any userIdKey, sys::Ref<sys::Object> templateObject)
-        : userIdKey_(std::move(userIdKey)), templateObject_(std::move(templateObject)) {}
-
-protected:
-    tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;
-
-private:
-    sys::Any userIdKey_;
-    sys::Ref<sys::Object> templateObject_;
-};
-
 } // namespace Kavo::Ringfort::Bootstrapping

@@ -21,11 +21,13 @@
 #include "Domain/Enemies/EnemyFactory.h"
 #include "Domain/Heroes/HeroFactory.h"
 #include "Domain/Heroes/HeroSpawnController.h"
-#include "Domain/IdleIncome/IncomeGeneratorIds.h"
+#include "Domain/IncomeGenerators/IncomeGeneratorIds.h"
+#include "Domain/IncomeGenerators/ProcessingPipelineIds.h"
 #include "Domain/Inventory/InventorySaveDataController.h"
 #include "Domain/Inventory/StartingInventoryConfig.h"
 #include "Domain/Level/LevelController.h"
 #include "Domain/Level/LevelWaveController.h"
+#include "Domain/Physics/PhysicsTickHandler.h"
 #include "Domain/Saving/GameSaveDataController.h"
 #include "Domain/Saving/MetaSaveDataController.h"
 #include "Domain/SkillChoice/SkillChoiceController.h"
@@ -39,6 +41,7 @@
 #include "Inventory/Runtime/Items/StackableInventoryItems/StackableInventoryItem.h"
 #include "Inventory/Runtime/Rewards/RewardsPopUpController.h"
 #include "OverlayText/OverlayTextController.h"
+#include "Presentation/Battle/ProjectilePresenters.h"
 #include "ProcessingPipelines/ProcessingPipeline.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManager.h"
 #include "Saving/MemoryPackSerializer.h"
@@ -46,6 +49,7 @@
 #include "ScreenEffects/ScreenEffectReactiveAsset.h"
 #include "Sessions/SessionProvider.h"
 #include "SignalBus/SignalBus.h"
+#include "Singular/BootstrapSingular.h"
 #include "TimeProvider/TimeProvider.h"
 #include "Tooltips/TooltipController.h"
 #include "UI/FlyingIcons/FlyingIconsController.h"
@@ -53,6 +57,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "rx/ReactiveProperty.h"
+#include "services/attribution/AttributionSdk.h"
 #include "services/crashreporting/CrashReporter.h"
 #include "system/CultureInfo.h"
 #include "system/Log.h"
@@ -124,7 +129,9 @@ tasks::Task<> BootstrapProjectInternal::RunSequence(sys::Ref<BootstrapProjectInt
                                                     tasks::CancellationToken cancellationToken) {
     self->ApplyEngineSettings();
     self->bootstrapFirebase = sys::MakeRef<BootstrapFirebase>();
-    self->bootstrapSingular = sys::MakeRef<BootstrapSingular>(Any(UserIdKey), self->singularTemplate);
+    self->bootstrapSingular = sys::MakeRef<Singular::BootstrapSingular>(
+        UserIdKey, self->singularTemplate, sys::MakeRef<services::LocalAttributionSdk>(),
+        sys::MakeRef<services::LocalAdvertisingIdProvider>());
     self->InstallIndependentObjects();
     self->InstallProcessingPipelines();
     self->LoadSaveData();
@@ -197,27 +204,16 @@ void BootstrapProjectInternal::InstallIndependentObjects() {
 }
 
 void BootstrapProjectInternal::InstallProcessingPipelines() {
+    using Ids = IncomeGenerators::ProcessingPipelineIds;
     using Pipeline = ProcessingPipelines::ProcessingPipeline<BigNumber>;
     using IPipeline = ProcessingPipelines::IProcessingPipeline<BigNumber>;
-    auto global = Bind<IPipeline>(sys::MakeRef<Pipeline>(),
-                                  Any(std::string(IdleIncome::ProcessingPipelineIds::GlobalIncome)));
-    for (const auto& id : IdleIncome::IncomeGeneratorIds::All()) {
-        auto income =
-            Bind<IPipeline>(sys::MakeRef<Pipeline>(),
-                            Any(IdleIncome::ProcessingPipelineIds::GetIncomeFromIncomeSourceId(id)));
-        // Largest priority: the global income applies after everything the source's own pipeline does.
-        std::weak_ptr<IPipeline> weakGlobal = global;
-        Bind<rx::IDisposable>(income->AddProcessor(
-                                  [weakGlobal](BigNumber value) {
-                                      auto pipeline = weakGlobal.lock();
-                                      return pipeline
-                                                 ? pipeline->Process(static_cast<const BigNumber&>(value))
-                                                 : value;
-                                  },
-                                  global->OnUpdated(), std::numeric_limits<std::int32_t>::max()),
-                              Any(IdleIncome::ProcessingPipelineIds::GetIncomeFromIncomeSourceId(id)));
-        Bind<IPipeline>(sys::MakeRef<Pipeline>(),
-                        Any(IdleIncome::ProcessingPipelineIds::GetIncomeFrequencyFromIncomeSourceId(id)));
+    auto global = Bind<IPipeline>(sys::MakeRef<Pipeline>(), Any(Ids::GlobalIncome));
+    for (const auto& id : IncomeGenerators::IncomeGeneratorIds::All()) {
+        auto income = Bind<IPipeline>(sys::MakeRef<Pipeline>(), Any(Ids::GetIncomeFromIncomeSourceId(id)));
+        // Bound so that the container disposes it with the rest.
+        Bind<rx::IDisposable>(Ids::AddGlobalIncomeProcessor(*income, global),
+                              Any(Ids::GetIncomeFromIncomeSourceId(id)));
+        Bind<IPipeline>(sys::MakeRef<Pipeline>(), Any(Ids::GetIncomeFrequencyFromIncomeSourceId(id)));
     }
 }
 
@@ -290,6 +286,7 @@ void BootstrapProjectInternal::InstallGameServices() {
     }
     auto multiplier =
         Get<rx::IReactiveProperty<float>>(Any(Bootstrap::BootstrappingContainer::GameTimeMultiplierKey));
+    Bind<Physics::PhysicsTickHandler>(sys::MakeRef<Physics::PhysicsTickHandler>(multiplier));
     auto inventory = Get<Inventory::IInventoryItemCollection>();
     auto levels = Get<Level::LevelConfigCollection>();
     auto level = Bind<Level::ILevelController>(sys::MakeRef<Level::LevelController>(
@@ -300,6 +297,11 @@ void BootstrapProjectInternal::InstallGameServices() {
     Bind<Enemies::EnemyFactory::Configs>(enemyConfigs);
     auto enemyFactory =
         Bind<Level::LevelWaveController::EnemyFactoryType>(sys::MakeRef<Enemies::EnemyFactory>(enemyConfigs));
+    // The projectile views build the shots; a build without them shoots nothing it can show.
+    for (const auto& asset : GetAllReactiveAssets<Presentation::ProjectileFactoryReactiveAsset,
+                                                  Presentation::ProjectileFactory>()) {
+        Bind<Projectiles::ProjectileSkillController::ProjectileFactoryType>(asset->Create());
+    }
     auto skillConfigs = ById(GetAllOfType<Skills::SkillConfig>());
     Bind<Skills::SkillFactory::Configs>(skillConfigs);
     auto skillFactory =

@@ -47,8 +47,8 @@ public:
     sys::Ref<engine::AudioSource> audioSourceTemplate;
     // The runner handed to the save controller (not used by it); may be null.
     std::weak_ptr<Bootstrap::BootstrapRunner> runner;
-    // What the attribution step copies; may be null.
-    sys::Ref<sys::Object> singularTemplate;
+    // The template object the attribution SDK instantiates.
+    std::string singularTemplate = "SingularSDKObject";
 
     // The save of the latest run.
     const std::shared_ptr<Template::Saving::GameSaveData>& SaveData() const { return saveData; }

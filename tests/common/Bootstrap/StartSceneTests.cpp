@@ -127,5 +127,11 @@ TEST_F(StartScene, TheGameLoadingSceneFadesOutAndUnloads) {
     }
     EXPECT_EQ(engine->Scenes().GetSceneByName("s_Loading"), nullptr);
     EXPECT_NE(engine->Scenes().GetSceneByName("s_Bootstrap"), nullptr);
-    EXPECT_EQ(log->Count(sys::LogLevel::Warning), 0u);
+    // The attribution SDK goes without the purchase manager until purchases are in the start-up.
+    for (const auto& entry : log->Entries()) {
+        if (entry.level == sys::LogLevel::Warning) {
+            EXPECT_NE(entry.message.find("The attribution SDK's start"), std::string::npos) << entry.message;
+        }
+    }
+    EXPECT_EQ(log->Count(sys::LogLevel::Error), 0u);
 }

@@ -255,10 +255,18 @@ bool AutoplayBot::ChooseSkill() {
     }
     auto popUps = Shown<Presentation::SkillChoicePopUpPresenter>(engine_);
     if (popUps.empty()) {
-        // The pop-up is still loading.
+        // The pop-up is still loading; a scene without the pop-up's presenter would hold the bot
+        // here for good, which is said once.
         choiceOpenSince_ = -1.0;
+        if (popUpMissingSince_ < 0.0) {
+            popUpMissingSince_ = Now();
+        } else if (!popUpMissingReported_ && Now() - popUpMissingSince_ > 5.0) {
+            popUpMissingReported_ = true;
+            sys::Log::Warning("Autoplay: a skill choice is open but no skill choice pop-up is shown");
+        }
         return true;
     }
+    popUpMissingSince_ = -1.0;
     const auto& popUp = popUps.front();
     const bool blocked =
         engine::Alive(popUp->raycastBlocker) && popUp->raycastBlocker->GetGameObject()->ActiveSelf();

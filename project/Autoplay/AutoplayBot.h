@@ -111,6 +111,8 @@ private:
     // When the pop-up button now looked at first took input (negative: none is).
     double choiceOpenSince_ = -1.0;
     double continueSince_ = -1.0;
+    double popUpMissingSince_ = -1.0;
+    bool popUpMissingReported_ = false;
     // A click waits for its frame: nothing more is pressed until it has landed.
     std::int64_t clickFrame_ = -1;
 };

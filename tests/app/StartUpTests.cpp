@@ -304,3 +304,18 @@ TEST_F(StartUpTest, ARetryAfterAFailureLeavesNothingOfTheFirstRun) {
     EXPECT_EQ(game.Int("hard-currency"), 20);
     EXPECT_EQ(game.Big("soft-currency"), BigNumber(100.0f));
 }
+
+TEST_F(StartUpTest, AnUnreadableSaveIsSetAsideWithOneErrorAndTheGameStillStarts) {
+    { std::ofstream(dir.File("PlayerPrefs.json")) << R"({"ints": {"TERMS_OF_SERVICE_ACCEPTED": 1}})"; }
+    { std::ofstream(dir.File("data.save")) << "not a save"; }
+    Game game(dir.Path());
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped(); })) << Log();
+    EXPECT_EQ(log->Count(sys::LogLevel::Error), 1u) << Log();
+    bool named = false;
+    for (const auto& entry : log->Entries()) {
+        named = named ||
+                (entry.level == sys::LogLevel::Error && entry.message.find("data.save") != std::string::npos);
+    }
+    EXPECT_TRUE(named) << Log();
+    EXPECT_EQ(game.Int("hard-currency"), 20);
+}

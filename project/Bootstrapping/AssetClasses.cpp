@@ -20,6 +20,7 @@
 #include "InAppPurchases/InAppPurchaseReactiveAssets.h"
 #include "Inventory/Presentation/InventoryPresentationAssetLoading.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
+#include "Inventory/Runtime/Items/InsufficientAmountHandling/OfferPopUp/InsufficientAmountOfferPopUpHandlerReactiveAsset.h"
 #include "Inventory/Runtime/Shop/ShopAssetLoading.h"
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
@@ -75,6 +76,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Inventory::RegisterInventoryAssetClasses(db);
     Inventory::RegisterInventoryPresentationAssetClasses(db);
     Shop::RegisterShopAssetClasses(db);
+    Inventory::RegisterInsufficientAmountOfferPopUpAssetClasses(db);
     Haptics::RegisterHapticsAssetClasses(db);
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Cameras::RegisterCamerasAssetClasses(db);

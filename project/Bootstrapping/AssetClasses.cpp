@@ -16,6 +16,7 @@
 #include "Domain/IncomeGenerators/IncomeGeneratorReactiveAsset.h"
 #include "Domain/Inventory/StartingInventoryConfig.h"
 #include "Domain/LevelUpgrades/ProcessingPipelineLevelUpgradeConfig.h"
+#include "Energy/Runtime/EnergyConfig.h"
 #include "Haptics/HapticsReactiveAssets.h"
 #include "InAppPurchases/InAppPurchaseReactiveAssets.h"
 #include "Inventory/Presentation/InventoryPresentationAssetLoading.h"
@@ -95,6 +96,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     IncomeGenerators::RegisterIncomeGeneratorsAssetClasses(db);
     AdPlacements::RegisterIncomeAdPlacementsAssetClasses(db);
     AcceptTermsOfService::RegisterAcceptTermsOfServiceAssetClasses(db);
+    Kavo::Energy::RegisterEnergyAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
 

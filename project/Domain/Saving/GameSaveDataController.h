@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Domain/Saving/GameSaveData.h"
-#include "Domain/Saving/detail/SaveFiles.h"
+#include "Domain/Saving/detail/SaveFileWriter.h"
 #include "Initalizables/IInitializable.h"
 #include "Saving/ISaveDataController.h"
 #include "Saving/ISaveWrites.h"
@@ -12,8 +12,6 @@
 #include "SignIn/ISignInService.h"
 #include "TimeProvider/ITimeProvider.h"
 #include "rx/Disposable.h"
-#include "tasks/PlayerLoop.h"
-#include "tasks/TaskCompletionSource.h"
 
 #include <functional>
 #include <memory>
@@ -67,31 +65,24 @@ public:
 
     // For tests and tools: where the file goes (SavePath() by default) and the real-time clock
     // (the engine's by default). Set before Initialize.
-    void SetPath(std::string path) { files_ = detail::SaveFiles(std::move(path)); }
+    void SetPath(std::string path) { writer_.SetPath(std::move(path)); }
     void SetRealtimeClock(RealtimeClock clock) { realtime_ = std::move(clock); }
 
-    bool IsWritePending() const { return isSavingToDiskThisFrame_; }
+    bool IsWritePending() const { return writer_.IsPending(); }
 
 private:
     void RequestWrite();
     void UpdateMetaFacts();
-    void WriteNow();
-    void CompleteWaiters(std::vector<sys::Ref<tasks::TaskCompletionSource<>>> waiters);
 
     sys::Ref<Kavo::Saving::ISerializerToPath> serializer_;
     std::shared_ptr<GameSaveData> saveData_;
     std::vector<sys::Ref<Kavo::Saving::ISaveDataController>> saveDataControllers_;
     sys::Ref<TimeProviders::ITimeProvider> timeProvider_;
-    detail::SaveFiles files_;
     RealtimeClock realtime_;
     double lastSaveThisSession_ = 0.0;
-    bool isSavingToDiskThisFrame_ = false;
     bool isInitialized_ = false;
-    bool backupWarned_ = false;
     rx::CompositeDisposable disposables_;
-    tasks::LoopCallbackToken lastPointCallback_;
-    // Waits for a write; those present when a write starts are completed by its success.
-    std::vector<sys::Ref<tasks::TaskCompletionSource<>>> writeWaiters_;
+    detail::SaveFileWriter writer_;
 };
 
 } // namespace Kavo::Template::Saving

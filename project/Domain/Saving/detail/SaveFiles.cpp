@@ -2,6 +2,7 @@
 
 #include "Saving/FileStore.h"
 #include "system/Exceptions.h"
+#include "system/Log.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +25,36 @@ std::string TimeText(const sys::DateTimeOffset& nowUtc) {
 bool Exists(const std::string& path) {
     std::error_code error;
     return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+// One file tried: read, missing, or why it could not be read and where it was moved.
+struct Attempt {
+    bool read = false;
+    bool missing = false;
+    std::string failure;
+    std::string setAsideAs;
+};
+
+Attempt TryRead(const std::string& file, const sys::DateTimeOffset& nowUtc,
+                const std::function<void(const std::string&)>& read) {
+    Attempt attempt;
+    try {
+        read(file);
+        attempt.read = true;
+        return attempt;
+    } catch (const sys::FileNotFoundException&) {
+        attempt.missing = true;
+        return attempt;
+    } catch (const std::exception& e) {
+        attempt.failure = sys::Log::Describe(e);
+    }
+    attempt.setAsideAs = SaveFiles::SetAside(file, nowUtc);
+    return attempt;
+}
+
+std::string Unreadable(const std::string& what, const std::string& file, const Attempt& attempt) {
+    return what + " '" + file + "' could not be read (" + attempt.failure + "); it was kept as '" +
+           attempt.setAsideAs + "'.";
 }
 
 } // namespace
@@ -67,6 +98,34 @@ std::string SaveFiles::SetAside(const std::string& file, const sys::DateTimeOffs
                                "': " + std::strerror(errno));
     }
     return target;
+}
+
+bool SaveFiles::Recover(const sys::DateTimeOffset& nowUtc,
+                        const std::function<void(const std::string&)>& read) const {
+    Attempt main = TryRead(main_, nowUtc, read);
+    if (main.read) {
+        return true;
+    }
+    // The backup also covers a main file that is missing: the writes never remove it, so its
+    // absence beside a backup means it was lost, not that the player never saved.
+    Attempt backup = TryRead(backup_, nowUtc, read);
+    std::string report = main.missing ? "" : Unreadable("The save file", main_, main);
+    if (backup.read) {
+        if (!report.empty()) {
+            sys::Log::Error(report + " The backup '" + backup_ + "' was loaded instead.");
+        } else {
+            sys::Log::Warning("The save file '" + main_ + "' is missing; the backup '" + backup_ +
+                              "' was loaded instead.");
+        }
+        return true;
+    }
+    if (!backup.missing) {
+        report += (report.empty() ? "" : " ") + Unreadable("The backup", backup_, backup);
+    }
+    if (!report.empty()) {
+        sys::Log::Error(report + " A fresh save was started.");
+    }
+    return false;
 }
 
 } // namespace Kavo::Template::Saving::detail

@@ -4,6 +4,7 @@
 
 #include "system/DateTimeOffset.h"
 
+#include <functional>
 #include <string>
 
 namespace Kavo::Template::Saving::detail {
@@ -22,6 +23,15 @@ public:
     // Renames an unreadable file to file + ".corrupt-" + the UTC time (a free name is chosen when
     // that one is taken) and returns the new path. Throws sys::IOException when it cannot be moved.
     static std::string SetAside(const std::string& file, const sys::DateTimeOffset& nowUtc);
+
+    // Reads the main file, else its backup, through `read`, which throws sys::FileNotFoundException
+    // for a missing file and anything else for one it cannot read. An unreadable file is set aside;
+    // a backup loaded in place of the main file is logged (an error when the main file was
+    // unreadable, a warning when it was missing), and so is a fresh start after unreadable files,
+    // with one error naming each file set aside. False when nothing could be read (start fresh).
+    // Throws only when an unreadable file cannot be moved aside, so that it is never overwritten.
+    bool Recover(const sys::DateTimeOffset& nowUtc,
+                 const std::function<void(const std::string&)>& read) const;
 
 private:
     std::string main_;

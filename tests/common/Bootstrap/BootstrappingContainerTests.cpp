@@ -1,10 +1,12 @@
 #include "Bootstrap/Runtime/BootstrappingContainer.h"
 #include "Bootstrap/Runtime/ContainerFactory.h"
+#include "Initalizables/CompositeInitializable.h"
 #include "Initalizables/IEarlyInitializable.h"
 #include "Initalizables/IInitializable.h"
 #include "Initalizables/ILateInitializable.h"
 #include "ReactiveAssets/Runtime/BasicTypes/UnmanagedTypes/FloatReactiveAsset.h"
 #include "ReactiveAssets/Runtime/BasicTypes/UnmanagedTypes/IntReactiveAsset.h"
+#include "ReactiveAssets/Runtime/ReactiveAsset.h"
 #include "Ticks/Runtime/ITickProvider.h"
 #include "Ticks/Runtime/ITickable.h"
 #include "rx/ReactiveProperty.h"
@@ -187,6 +189,26 @@ TEST(BootstrappingContainer, AssetsAreTheirOwnSlotsAndTakeBindsOrDefaults) {
     sub->Dispose();
 }
 
+class ServiceReactiveAsset : public ReactiveAssets::ReactiveAsset<IService> {};
+
+// A default of null or zero is still a default: the container binds it, so the slot is taken.
+TEST(BootstrappingContainer, ANullOrZeroDefaultIsBound) {
+    auto zero = MakeAsset<ReactiveAssets::IntReactiveAsset>("zero", true, 0);
+    auto none = MakeAsset<ServiceReactiveAsset>("none", true, nullptr);
+    auto container = sys::MakeRef<BootstrappingContainer>(Assets({zero, none}));
+    EXPECT_TRUE(zero->HasDefaultValue());
+    EXPECT_TRUE(none->HasDefaultValue());
+    ASSERT_TRUE(container->HasValue<int32_t>(std::string("zero")));
+    EXPECT_EQ(container->Get<int32_t>(std::string("zero")), 0);
+    ASSERT_TRUE(container->HasValue<IService>(std::string("none")));
+    EXPECT_EQ(container->Get<IService>(std::string("none")), nullptr);
+    EXPECT_THROW(container->Bind<int32_t>(1, std::string("zero")), sys::ArgumentException);
+    EXPECT_THROW(container->Bind<IService>(sys::MakeRef<Service>(), std::string("none")),
+                 sys::ArgumentException);
+    EXPECT_EQ(zero->Value(), 0);
+    EXPECT_EQ(none->Value(), nullptr);
+}
+
 TEST(BootstrappingContainer, DuplicateAssetsFailConstruction) {
     auto a = MakeAsset<ReactiveAssets::IntReactiveAsset>("x", false);
     auto b = MakeAsset<ReactiveAssets::IntReactiveAsset>("x", false);
@@ -283,6 +305,27 @@ TEST(BootstrappingContainer, InitialisesAndDisposesOncePerBinding) {
     log.clear();
     container->DisposeBoundObjects();
     EXPECT_EQ(log, (std::vector<std::string>{"dispose a", "dispose a", "dispose b"}));
+}
+
+// The composite is run in the normal pass and runs its members; a member that is bound too is
+// run again as itself, one that is not bound takes part in nothing else. Each bound disposable is
+// disposed once, and the composite does not dispose its members.
+TEST(BootstrappingContainer, ABoundCompositeInitialisesItsMembersOnce) {
+    std::vector<std::string> log;
+    auto container = sys::MakeRef<BootstrappingContainer>();
+    auto bound = sys::MakeRef<Tracked>("bound", log);
+    auto member = sys::MakeRef<Tracked>("member", log);
+    auto composite = sys::MakeRef<Initializables::CompositeInitializable>();
+    composite->Add(member);
+    composite->Add(bound);
+    container->Bind<Initializables::CompositeInitializable>(composite);
+    container->Bind<Tracked>(bound);
+    container->InitializeBoundObjects();
+    EXPECT_EQ(log, (std::vector<std::string>{"early bound", "init member", "init bound", "init bound",
+                                             "late bound"}));
+    log.clear();
+    container->DisposeBoundObjects();
+    EXPECT_EQ(log, (std::vector<std::string>{"dispose bound"}));
 }
 
 TEST(BootstrappingContainer, DisposesOnlyWhatCompletedItsPhases) {

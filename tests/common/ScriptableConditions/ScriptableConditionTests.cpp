@@ -45,6 +45,40 @@ private:
 };
 using IntComparison = Comparison<int32_t>;
 
+// An And that counts its evaluations.
+class CountingAnd final : public Composite {
+public:
+    using Composite::Composite;
+    int evaluations = 0;
+
+protected:
+    bool GetIsFulfilled(const std::vector<sys::Ref<ScriptableCondition>>& conditions) override {
+        ++evaluations;
+        for (const auto& condition : conditions) {
+            if (!condition->Value()) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// A condition over a flag that counts its OnFulfilled calls.
+class CountingFlagCondition final : public ScriptableCondition {
+public:
+    explicit CountingFlagCondition(sys::Ref<rx::ReactiveProperty<bool>> flag) : flag_(std::move(flag)) {}
+    int fulfilled = 0;
+
+protected:
+    void OnEnable() override { AddUpdateObservable<bool>(flag_); }
+    void OnDisable() override {}
+    bool GetIsFulfilled() override { return flag_->Value(); }
+    void OnFulfilled() override { ++fulfilled; }
+
+private:
+    sys::Ref<rx::ReactiveProperty<bool>> flag_;
+};
+
 class ConditionTest : public testing::Test {
 protected:
     ConditionTest() { tasks::PlayerLoop::SetCurrent(&loop); }
@@ -144,6 +178,54 @@ TEST_F(ConditionTest, CompositeReevaluatesOnceAtEndOfFrameAndDisablingKeepsChild
     both->Disable();
     EXPECT_TRUE(childA->Value());
     EXPECT_FALSE(childA->IsEnabled());
+}
+
+TEST_F(ConditionTest, ACompositeIsEvaluatedOncePerFrameHoweverManyChildrenChange) {
+    std::vector<sys::Ref<rx::ReactiveProperty<bool>>> flags{Flag(false), Flag(false), Flag(false)};
+    std::vector<sys::Ref<ScriptableCondition>> children;
+    for (const auto& flag : flags) {
+        children.push_back(Following(flag));
+    }
+    auto all = sys::MakeRef<CountingAnd>(children);
+    all->Enable();
+    Frame();
+    all->evaluations = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& flag : flags) {
+            flag->SetValue(true);
+            flag->SetValue(false);
+            flag->SetValue(true);
+        }
+    }
+    EXPECT_EQ(all->evaluations, 0) << "evaluated before the end of the frame";
+    Frame();
+    EXPECT_EQ(all->evaluations, 1);
+    EXPECT_TRUE(all->Value());
+    Frame();
+    EXPECT_EQ(all->evaluations, 1) << "a frame without changes evaluates nothing";
+    flags[1]->SetValue(false);
+    Frame();
+    EXPECT_EQ(all->evaluations, 2);
+    EXPECT_FALSE(all->Value());
+}
+
+TEST_F(ConditionTest, AnEnableThatStaysFalseDoesNotCallOnFulfilled) {
+    auto flag = Flag(false);
+    auto condition = sys::MakeRef<CountingFlagCondition>(flag);
+    std::vector<bool> seen;
+    auto subscription = condition->Subscribe([&](const bool& v) { seen.push_back(v); });
+    condition->Enable();
+    flag->SetValue(false);
+    Frame();
+    EXPECT_EQ(condition->fulfilled, 0);
+    EXPECT_EQ(seen, (std::vector<bool>{false}));
+    // Each change calls it, to true and back to false alike.
+    flag->SetValue(true);
+    flag->SetValue(false);
+    EXPECT_EQ(condition->fulfilled, 2);
+    condition->Disable();
+    condition->Enable();
+    EXPECT_EQ(condition->fulfilled, 2);
 }
 
 // An observer that throws during the deferred update must not stop later updates.

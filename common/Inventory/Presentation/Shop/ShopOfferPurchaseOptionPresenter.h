@@ -37,6 +37,11 @@ public:
         purchaseOptionSubscriptions_.Clear();
         shopOffer_ = std::move(shopOffer);
         purchaseOption_ = std::move(purchaseOption);
+        // Set up with no option (an offer whose first option is of another kind): clicks are
+        // refused as before set-up.
+        if (!purchaseOption_) {
+            return purchaseOption_;
+        }
         std::weak_ptr<engine::Component> weak = weak_from_this();
         purchaseOptionSubscriptions_.Add(
             purchaseOption_->CanBeFulfilled()->Subscribe([weak](const bool& value) {

@@ -46,6 +46,22 @@ public:
     // Points the template and parent at an owning presenter's copies.
     void RemapReferences(const engine::CloneMap& map) { map.Remap(templateObject, parent); }
 
+    // The designer's fields, set by the code that builds a scene; refused while components are shown.
+    void Configure(sys::Ref<ManagerAsset> managerAsset, sys::Ref<View> templateView,
+                   sys::Ref<engine::Transform> parentTransform, bool limit, std::int32_t max,
+                   std::string key = {}) {
+        if ((filledActiveComponents && !filledActiveComponents->empty()) ||
+            (addedActiveComponents && !addedActiveComponents->empty())) {
+            throw sys::InvalidOperationException("Cannot configure a pool while it shows components.");
+        }
+        manager = std::move(managerAsset);
+        templateObject = std::move(templateView);
+        parent = std::move(parentTransform);
+        limitPoolSize = limit;
+        maxPoolSize = max;
+        overrideKey = std::move(key);
+    }
+
     const sys::Ref<engine::Transform>& Parent() const { return parent; }
     bool UseTemplatePositionAndRotation() const { return useTemplatePositionAndRotation; }
     void SetUseTemplatePositionAndRotation(bool value) { useTemplatePositionAndRotation = value; }

@@ -27,6 +27,14 @@ bool Exists(const std::string& path) {
     return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
+// Whether `name` is a temporary file of the file named `target`: target + ".tmp", or
+// target + ".tmp-" and the six characters of a unique temporary name.
+bool IsTemporaryOf(const std::string& name, const std::string& target) {
+    const std::string temp = target + ".tmp";
+    return name == temp ||
+           (name.size() == temp.size() + 7 && name.compare(0, temp.size() + 1, temp + "-") == 0);
+}
+
 // One file tried: read, missing, or why it could not be read and where it was moved.
 struct Attempt {
     bool read = false;
@@ -100,8 +108,28 @@ std::string SaveFiles::SetAside(const std::string& file, const sys::DateTimeOffs
     return target;
 }
 
+void SaveFiles::RemoveLeftoverTemporaryFiles() const {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(main_).parent_path();
+    const std::string mainName = fs::path(main_).filename().string();
+    const std::string backupName = fs::path(backup_).filename().string();
+    std::error_code error;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if ((IsTemporaryOf(name, mainName) || IsTemporaryOf(name, backupName)) &&
+            it->is_regular_file(error)) {
+            std::error_code removeError;
+            if (fs::remove(it->path(), removeError)) {
+                sys::Log::Info("Removed '" + it->path().string() + "', left by a save that was cut short");
+            }
+        }
+    }
+}
+
 bool SaveFiles::Recover(const sys::DateTimeOffset& nowUtc,
                         const std::function<void(const std::string&)>& read) const {
+    RemoveLeftoverTemporaryFiles();
     Attempt main = TryRead(main_, nowUtc, read);
     if (main.read) {
         return true;

@@ -30,10 +30,14 @@ public:
     // unreadable, a warning when it was missing), and so is a fresh start after unreadable files,
     // with one error naming each file set aside. False when nothing could be read (start fresh).
     // Throws only when an unreadable file cannot be moved aside, so that it is never overwritten.
+    // First removes the temporary files of writes that a kill cut short (the save's own and the
+    // backup's); the files they were for are still whole.
     bool Recover(const sys::DateTimeOffset& nowUtc,
                  const std::function<void(const std::string&)>& read) const;
 
 private:
+    void RemoveLeftoverTemporaryFiles() const;
+
     std::string main_;
     std::string backup_;
 };

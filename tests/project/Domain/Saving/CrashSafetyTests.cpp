@@ -53,8 +53,30 @@ TEST(SaveCrashSafetyTest, AKilledWriterNeverLeavesAnUnreadableSave) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(rig.dir.Path())) {
         EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
+        // Each start removes what a cut-short write left.
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
     EXPECT_GT(lastSeen, 0) << "the children wrote something";
+}
+
+TEST(SaveCrashSafetyTest, StartUpRemovesTheTemporaryFilesOfCutShortWritesOnly) {
+    savetest::SaveRig rig;
+    const std::string save = rig.Path();
+    const std::string leftovers[] = {save + ".tmp-a1B2c3", save + ".bak.tmp", save + ".bak.tmp-Zz9yX8"};
+    const std::string kept[] = {save + ".tmp-notes.txt", rig.dir.File("other.save.tmp-a1B2c3")};
+    for (const auto& file : leftovers) {
+        savetest::WriteFile(file, {1, 2, 3});
+    }
+    for (const auto& file : kept) {
+        savetest::WriteFile(file, {4});
+    }
+    rig.Load();
+    for (const auto& file : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    }
+    for (const auto& file : kept) {
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    }
 }
 
 } // namespace

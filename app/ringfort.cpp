@@ -1,5 +1,8 @@
 // The game's executable: a start component loads "s_Bootstrap", whose initializer loads the
 // loading scene and runs the start-up. In a window where a display exists, headless otherwise.
+// With --autoplay a bot plays: it accepts the terms, picks skills, taps enemies and prints a line
+// per level.
+#include "Autoplay/AutoplayBot.h"
 #include "Bootstrapping/BootstrapScenes.h"
 #include "Bootstrapping/GameScenes.h"
 #include "Bootstrapping/RunRandom.h"
@@ -40,6 +43,8 @@ struct Options {
     std::string screenshot;
     std::string culture;
     bool cultureGiven = false;
+    bool autoplay = false;
+    std::int32_t levels = 0;
 };
 
 int Usage(std::FILE* out, int code) {
@@ -51,6 +56,8 @@ int Usage(std::FILE* out, int code) {
                  "  --seed N           seed the run's random source\n"
                  "  --culture TAG      format numbers and dates as in TAG (\"de-DE\"; \"\" for invariant)\n"
                  "  --screenshot FILE  after the last frame, write it to FILE (PNG); needs --frames\n"
+                 "  --autoplay         a bot plays the levels and prints a line per level\n"
+                 "  --levels N         with --autoplay: quit after N levels\n"
                  "  --help             show this text\n");
     return code;
 }
@@ -87,12 +94,21 @@ int Parse(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "ringfort: unknown culture '%s'\n", options.culture.c_str());
                 return 2;
             }
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--levels" && hasValue && ParseNumber(argv[i + 1], number) && number > 0) {
+            options.levels = static_cast<std::int32_t>(number);
+            ++i;
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++i];
         } else {
             std::fprintf(stderr, "ringfort: bad argument '%s'\n", arg.c_str());
             return Usage(stderr, 2);
         }
+    }
+    if (options.levels > 0 && !options.autoplay) {
+        std::fprintf(stderr, "ringfort: --levels needs --autoplay\n");
+        return 2;
     }
     if (!options.screenshot.empty() && options.frames < 0) {
         std::fprintf(stderr, "ringfort: --screenshot needs --frames N\n");
@@ -132,6 +148,15 @@ int main(int argc, char** argv) {
     engineOptions.headless = options.headless;
     engineOptions.persistentDataPath = options.data;
     engine::Engine engine(engineOptions);
+    // The run's log in the data folder (the one before kept beside it).
+    const std::string logPath = engine.App().PersistentDataPath() + "/ringfort.log";
+    std::rename(logPath.c_str(), (engine.App().PersistentDataPath() + "/ringfort-previous.log").c_str());
+    auto logFile = sys::MakeRef<sys::FileLogSink>(logPath);
+    sys::Log::AddSink(logFile);
+    struct LogFileScope {
+        sys::Ref<sys::FileLogSink> sink;
+        ~LogFileScope() { sys::Log::RemoveSink(sink); }
+    } logFileScope{logFile};
 
     if (!options.seedGiven) {
         options.seed =
@@ -172,6 +197,17 @@ int main(int argc, char** argv) {
     boot::RegisterGameScenes(engine.Scenes(), engine.Assets());
     engine.Scenes().LoadScene(boot::StartSceneName);
 
+    std::unique_ptr<Kavo::Ringfort::Autoplay::AutoplayBot> bot;
+    if (options.autoplay) {
+        Kavo::Ringfort::Autoplay::AutoplaySettings settings;
+        settings.seed = options.seed;
+        settings.acceptButtonNames = {"AcceptButton"};
+        settings.levelsToPlay = options.levels;
+        bot = std::make_unique<Kavo::Ringfort::Autoplay::AutoplayBot>(
+            engine, Kavo::Ringfort::Autoplay::AutoplayModels::FromRunner(runner), settings);
+        bot->Start();
+    }
+
 #ifdef RINGFORT_HAS_RENDERER
     auto renderer = engine::CreateRenderer(engine, options.headless);
     const bool windowed = renderer && renderer->IsWindowed();
@@ -207,8 +243,9 @@ int main(int argc, char** argv) {
     if (!windowed) {
         engine::HeadlessRunner headless(engine);
         headless.SetFixedDelta(1.0 / 60.0);
-        // Without a frame count the game keeps the pace of a real device until it is stopped.
-        headless.SetRealTime(options.frames < 0);
+        // Without a frame count the game keeps the pace of a real device until it is stopped; the
+        // bot plays as fast as it can, so that a seed replays the same.
+        headless.SetRealTime(options.frames < 0 && !options.autoplay);
         headless.SetAfterFrame([&](std::int32_t frame) {
             if (frame == options.frames) {
                 takeScreenshot();
@@ -242,6 +279,9 @@ int main(int argc, char** argv) {
         }
         engine.Shutdown();
 #endif
+    }
+    if (bot) {
+        bot->Stop();
     }
     completed->Dispose();
     if (!screenshotOk) {

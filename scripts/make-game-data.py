@@ -176,8 +176,15 @@ for path, cls in (("Services/LevelController", "LevelControllerReactiveAsset"),
                   ("Services/TooltipController", "TooltipControllerReactiveAsset"),
                   ("Services/RewardsPopUpController", "RewardsPopUpControllerReactiveAsset"),
                   ("Services/Inventory", "InventoryItemCollectionReactiveAsset"),
-                  ("Services/InventoryItemPresentationProvider", "InventoryItemPresentationProviderReactiveAsset")):
+                  ("Services/InventoryItemPresentationProvider", "InventoryItemPresentationProviderReactiveAsset"),
+                  ("Services/PooledReferenceManager", "PooledReactiveAssetReferenceComponentsManagerReactiveAsset"),
+                  # Its projectile templates come from the game's scene code.
+                  ("Battle/ProjectileFactory", "ProjectileFactoryReactiveAsset")):
     service(path, cls)
+
+# The loaders of the pop-ups that unload themselves, by scene name.
+for scene in ("s_GameWonPopup", "s_GameLostPopup", "s_SkillChoicePopUp"):
+    write("Scenes/" + scene, "SceneLoaderReactiveAsset", scene, None, use_default=False)
 
 with open(os.path.join(ROOT, "Bootstrapping", "ProjectBootstrapRunner.json"), "w") as f:
     json.dump({"class": "ProjectBootstrapRunner",

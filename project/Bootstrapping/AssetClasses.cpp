@@ -31,6 +31,7 @@
 #include "RemoteConfigs/RemoteConfigProviderReactiveReactiveAsset.h"
 #include "Requests/RequestHandlerReactiveAsset.h"
 #include "Saving/SerializerToPathReactiveAsset.h"
+#include "SceneManagement/SceneManagementReactiveAssets.h"
 #include "ScreenEffects/ScreenEffectReactiveAsset.h"
 #include "ScriptableCommands/ScriptableCommandLoading.h"
 #include "ScriptableConditions/ScriptableConditionLoading.h"
@@ -99,6 +100,8 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Kavo::Energy::RegisterEnergyAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
+    ReactiveAssets::RegisterReactiveAssetClass<SceneManagement::SceneLoaderReactiveAsset>(
+        db, "SceneLoaderReactiveAsset");
 
     db.RegisterClass<BootstrapProject>(
         "BootstrapProject",

@@ -1,9 +1,9 @@
 #include "Bootstrapping/GameScenes.h"
 
 #include "AcceptTermsOfService/AcceptTermsOfServiceUI.h"
+#include "Bootstrapping/BattleScenes.h"
 #include "Bootstrapping/SceneKit.h"
 #include "Bootstrapping/SceneNames.h"
-#include "engine/ui/Camera.h"
 
 #include <string>
 
@@ -53,36 +53,6 @@ void BuildAcceptTerms(engine::AssetDatabase& assets) {
 void BuildEmptyPage() {
     // The main page shows the game behind it: a root with nothing to draw.
     Canvas("EmptyPage", PageOrder);
-}
-
-void BuildGame() {
-    auto camera = GameObject::Create("Main Camera");
-    auto cameraComponent = camera->AddComponent<engine::Camera>();
-    cameraComponent->SetOrthographic(true);
-    cameraComponent->SetOrthographicSize(8.0f);
-    auto canvas = Canvas("Game", GameOrder);
-    Panel("Battlefield", canvas, Stretch, Colors::Field);
-    // Enemies come down the road from the top towards the fort's wall at the bottom.
-    Panel("Road", canvas, {{0.2f, 0.22f}, {0.8f, 1.0f}}, engine::Color(0.36f, 0.32f, 0.24f, 1.0f));
-    Panel("FortWall", canvas, {{0.0f, 0.14f}, {1.0f, 0.22f}}, engine::Color(0.45f, 0.45f, 0.5f, 1.0f));
-    auto slots = Rect("HeroSlots", canvas, {{0.05f, 0.02f}, {0.95f, 0.14f}});
-    for (int i = 0; i < 5; ++i) {
-        const float left = 0.02f + i * 0.196f;
-        Panel("HeroSlot" + std::to_string(i + 1), slots, {{left, 0.1f}, {left + 0.17f, 0.9f}},
-              engine::Color(0.3f, 0.3f, 0.34f, 1.0f));
-    }
-    Rect("Enemies", canvas, {{0.0f, 0.22f}, {1.0f, 1.0f}});
-    Rect("Projectiles", canvas);
-}
-
-void BuildGameHud() {
-    auto canvas = Canvas("GameHud", HudOrder);
-    auto top = Rect("LevelInfo", canvas, {{0.05f, 0.82f}, {0.95f, 0.9f}});
-    Label("LevelText", top, {{0.0f, 0.5f}, {1.0f, 1.0f}}, "Level 1", 44.0f, Colors::Title);
-    FillBar("PlayerHealthBar", top, {{0.1f, 0.05f}, {0.9f, 0.4f}}, Colors::Danger);
-    Rect("WaveProgress", canvas, {{0.1f, 0.78f}, {0.9f, 0.81f}});
-    Rect("HeroExperience", canvas, {{0.1f, 0.145f}, {0.9f, 0.16f}});
-    Rect("TapArea", canvas, {{0.0f, 0.22f}, {1.0f, 0.78f}});
 }
 
 void BuildTopBar() {
@@ -137,8 +107,8 @@ void RegisterGameScenes(engine::SceneSystem& scenes, engine::AssetDatabase& asse
     engine::AssetDatabase* db = &assets;
     scenes.Register(Scenes::AcceptTerms, [db](engine::Scene&) { BuildAcceptTerms(*db); });
     scenes.Register(Scenes::EmptyPage, [](engine::Scene&) { BuildEmptyPage(); });
-    scenes.Register(Scenes::Game, [](engine::Scene&) { BuildGame(); });
-    scenes.Register(Scenes::GameHud, [](engine::Scene&) { BuildGameHud(); });
+    RegisterBattleScenes(scenes, assets);
+    PrepareProjectileTemplates(assets);
     scenes.Register(Scenes::TopBar, [](engine::Scene&) { BuildTopBar(); });
     scenes.Register(Scenes::ShopPage, [](engine::Scene&) { BuildShopPage(); });
     scenes.Register(Scenes::IdlePopUp, [](engine::Scene&) {
@@ -151,12 +121,6 @@ void RegisterGameScenes(engine::SceneSystem& scenes, engine::AssetDatabase& asse
     scenes.Register(Scenes::NoAdsOfferPopUp, [](engine::Scene&) {
         BuildPopUp("NoAdsOfferPopUp", "No more adverts", {"Buy", "Later"});
     });
-    scenes.Register(Scenes::SkillChoicePopUp,
-                    [](engine::Scene&) { BuildPopUp("SkillChoicePopUp", "Choose a skill", {}); });
-    scenes.Register(Scenes::GameWonPopUp,
-                    [](engine::Scene&) { BuildPopUp("GameWonPopup", "Victory!", {"Continue"}); });
-    scenes.Register(Scenes::GameLostPopUp,
-                    [](engine::Scene&) { BuildPopUp("GameLostPopup", "The fort has fallen", {"Retry"}); });
     scenes.Register(Scenes::PopUpBackground, [](engine::Scene&) { BuildPopUpBackground(); });
     scenes.Register(Scenes::OverlayText, [](engine::Scene&) { BuildOverlay("OverlayText", OverlayOrder); });
     scenes.Register(Scenes::ScreenEffectsOverlay,

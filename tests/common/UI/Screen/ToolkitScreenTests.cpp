@@ -11,58 +11,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/Screenshot.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <set>
-#include <tuple>
 
 using namespace Kavo;
 using engine::SelectionState;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-    bool operator<(const Rgb& o) const { return std::tie(r, g, b) < std::tie(o.r, o.g, o.b); }
-    int Sum() const { return r + g + b; }
-};
-
-class Shot {
-public:
-    explicit Shot(const std::string& path) : surface_(IMG_Load(path.c_str())) {
-        if (surface_) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(surface_);
-            surface_ = rgba;
-        }
-    }
-    ~Shot() { SDL_FreeSurface(surface_); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-    bool Loaded() const { return surface_ != nullptr; }
-    int Width() const { return surface_->w; }
-    int Height() const { return surface_->h; }
-    // y from the bottom, as the canvas counts.
-    Rgb At(int x, int y) const {
-        const int row = surface_->h - 1 - y;
-        const auto* p = static_cast<const Uint8*>(surface_->pixels) + row * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    int Lit(int x0, int y0, int x1, int y1) const {
-        int lit = 0;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                lit += At(x, y).Sum() > 300 ? 1 : 0;
-            }
-        }
-        return lit;
-    }
-
-private:
-    SDL_Surface* surface_;
-};
+using testsupport::Rgb;
+using Shot = testsupport::Screenshot;
 
 struct ScreenTest : UiTest {
     sys::Ref<engine::GameObject> canvas;

@@ -165,6 +165,26 @@ for ad_id, name in (("InstantIncome", "Instant income"), ("IncomeBuff", "Income 
     write("Ads/" + ad_id, "RewardedAdReactiveAsset", ad_id, None, use_default=False, Name=name,
           adIdAndroid="ringfort-rewarded-" + ad_id.lower(), adIdIOS="ringfort-rewarded-ios-" + ad_id.lower())
 
+# Store products (their ids are those of assets/Services/StoreCatalogue.json), the shop's offers,
+# idle income and the advert placements.
+write("InAppPurchases/NoAds", "NonConsumableInAppPurchaseReactiveAsset", "com.hollowpine.template.noads", None,
+      use_default=False, SaveIsPurchasedLocally=True)
+GEM_PACKS = (("GemsSmall", "com.hollowpine.ringfort.gems.small", "Pouch of gems", 80),
+             ("GemsLarge", "com.hollowpine.ringfort.gems.large", "Chest of gems", 500))
+for path, product_id, _, _ in GEM_PACKS:
+    write("InAppPurchases/" + path, "ConsumableInAppPurchaseReactiveAsset", product_id, None, use_default=False)
+write("Shop/ShopConfig", "ShopConfigReactiveAsset", "", {
+    "NoAdsOffer": {"Title": "No adverts", "NonConsumableInAppPurchase": "InAppPurchases/NoAds"},
+    "HardCurrencyOffers": [{"Title": title, "ConsumableInAppPurchase": "InAppPurchases/" + path,
+                            "Rewards": {"intItems": [{"Id": "hard-currency", "Amount": gems}]}}
+                           for path, _, title, gems in GEM_PACKS]})
+write("IdleIncome/IdleIncomeConfig", "IdleIncomeConfigReactiveAsset", "",
+      {"MaxIdleTimeSeconds": 8 * 3600, "MinIdleTimeSeconds": 5 * 60})
+write("Ads/TimedAdPlacementManagerConfig", "TimedAdPlacementManagerConfigReactiveAsset", "",
+      {"InitialDelayRangeInSeconds": [60, 90], "AdFrequencyRangeInSeconds": [120, 180]})
+write("Ads/IncomeBuffConfig", "IncomeBuffAdPlacementConfigReactiveAsset", "",
+      {"AddedTimePerAdInSeconds": 300, "MaxActiveTimeInSeconds": 1800, "IncomeMultiplier": 2})
+
 # The service slots through which scenes reach what the start-up binds.
 for path, cls in (("Services/LevelController", "LevelControllerReactiveAsset"),
                   ("Services/LevelWaveController", "LevelWaveControllerReactiveAsset"),

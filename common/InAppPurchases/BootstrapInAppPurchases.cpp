@@ -13,6 +13,15 @@ BootstrapInAppPurchases::BootstrapInAppPurchases(std::string iapRequestOverlaySc
                                                  sys::Ref<services::IStore> store, SaveDataSource saveData,
                                                  sys::Ref<services::IServicesEnvironment> environment,
                                                  double environmentTimeoutSeconds)
+    : BootstrapInAppPurchases(std::move(iapRequestOverlaySceneId), std::move(processIapRequestHandler),
+                              store ? StoreSource([store] { return store; }) : StoreSource(),
+                              std::move(saveData), std::move(environment), environmentTimeoutSeconds) {}
+
+BootstrapInAppPurchases::BootstrapInAppPurchases(std::string iapRequestOverlaySceneId,
+                                                 sys::Ref<RequestHandler> processIapRequestHandler,
+                                                 StoreSource store, SaveDataSource saveData,
+                                                 sys::Ref<services::IServicesEnvironment> environment,
+                                                 double environmentTimeoutSeconds)
     : iapRequestOverlaySceneId_(std::move(iapRequestOverlaySceneId)),
       processIapRequestHandler_(std::move(processIapRequestHandler)), store_(std::move(store)),
       saveData_(std::move(saveData)), environment_(std::move(environment)),
@@ -48,7 +57,11 @@ void BootstrapInAppPurchases::BindProducts() {
         throw sys::InvalidOperationException(
             "The purchases record must be loaded before the purchases step runs");
     }
-    auto manager = Bind<InAppPurchaseManager>(sys::MakeRef<InAppPurchaseManager>(store_));
+    auto store = store_();
+    if (!store) {
+        throw sys::InvalidOperationException("The purchases step was given no store");
+    }
+    auto manager = Bind<InAppPurchaseManager>(sys::MakeRef<InAppPurchaseManager>(store));
     auto overlayLoader = Get<SceneManagement::ISceneLoader>(sys::Any(iapRequestOverlaySceneId_));
     auto handler = processIapRequestHandler_;
     BindAllReactiveAssets<ConsumableInAppPurchaseReactiveAsset, ConsumableInAppPurchase>(

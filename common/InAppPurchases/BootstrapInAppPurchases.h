@@ -22,10 +22,17 @@ class BootstrapInAppPurchases final : public Bootstrap::Bootstrapper {
 public:
     // Null environment: the one the game reaches (services::ServicesEnvironment).
     using SaveDataSource = std::function<std::shared_ptr<InAppPurchasesSaveData>()>;
+    // Asked once per run, when the products are bound, for the store that run's manager uses.
+    using StoreSource = std::function<sys::Ref<services::IStore>()>;
 
     BootstrapInAppPurchases(std::string iapRequestOverlaySceneId,
                             sys::Ref<RequestHandler> processIapRequestHandler,
                             sys::Ref<services::IStore> store, SaveDataSource saveData,
+                            sys::Ref<services::IServicesEnvironment> environment = nullptr,
+                            double environmentTimeoutSeconds = Bootstrap::OptionalStepTimeoutSeconds);
+    BootstrapInAppPurchases(std::string iapRequestOverlaySceneId,
+                            sys::Ref<RequestHandler> processIapRequestHandler, StoreSource store,
+                            SaveDataSource saveData,
                             sys::Ref<services::IServicesEnvironment> environment = nullptr,
                             double environmentTimeoutSeconds = Bootstrap::OptionalStepTimeoutSeconds);
 
@@ -39,7 +46,7 @@ private:
 
     std::string iapRequestOverlaySceneId_;
     sys::Ref<RequestHandler> processIapRequestHandler_;
-    sys::Ref<services::IStore> store_;
+    StoreSource store_;
     SaveDataSource saveData_;
     sys::Ref<services::IServicesEnvironment> environment_;
     double environmentTimeoutSeconds_;

@@ -16,6 +16,7 @@
 #include "Domain/IncomeGenerators/IncomeGeneratorReactiveAsset.h"
 #include "Domain/Inventory/StartingInventoryConfig.h"
 #include "Domain/LevelUpgrades/ProcessingPipelineLevelUpgradeConfig.h"
+#include "Domain/Shop/ShopConfig.h"
 #include "Energy/Runtime/EnergyConfig.h"
 #include "Haptics/HapticsReactiveAssets.h"
 #include "InAppPurchases/InAppPurchaseReactiveAssets.h"
@@ -79,6 +80,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Inventory::RegisterInventoryPresentationAssetClasses(db);
     Shop::RegisterShopAssetClasses(db);
     Inventory::RegisterInsufficientAmountOfferPopUpAssetClasses(db);
+    Template::Shop::RegisterShopConfigAssetClasses(db);
     Haptics::RegisterHapticsAssetClasses(db);
     ScreenEffects::RegisterScreenEffectsAssetClasses(db);
     Cameras::RegisterCamerasAssetClasses(db);

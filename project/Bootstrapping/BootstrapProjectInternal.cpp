@@ -7,6 +7,7 @@
 #include "Ads/MaxAdProvider.h"
 #include "Ads/NoAdsAdProvider.h"
 #include "Ads/NoAdsAdProviderDecorator.h"
+#include "Ads/Placements/TimedAdPlacementManager.h"
 #include "Ads/RewardedAd.h"
 #include "Ads/RewardedAdReactiveAsset.h"
 #include "Analytics/CompositeAnalyticsService.h"
@@ -16,11 +17,19 @@
 #include "Bootstrap/Runtime/BootstrapRunner.h"
 #include "Bootstrapping/BootstrapFirebase.h"
 #include "Bootstrapping/BootstrapProjectScenes.h"
+#include "Bootstrapping/BootstrapShop.h"
 #include "Bootstrapping/SceneNames.h"
 #include "Domain/Attacks/AttacksController.h"
 #include "Domain/Enemies/EnemyFactory.h"
 #include "Domain/Heroes/HeroFactory.h"
 #include "Domain/Heroes/HeroSpawnController.h"
+#include "Domain/IdleIncome/IdleIncomeConfig.h"
+#include "Domain/IdleIncome/IdleIncomeController.h"
+#include "Domain/IdleIncome/IdleIncomeSaveDataController.h"
+#include "Domain/IncomeAdPlacements/IncomeBuffAdPlacement.h"
+#include "Domain/IncomeAdPlacements/InstantIncomeTimedAdPlacement.h"
+#include "Domain/IncomeGenerators/IIncomeGenerator.h"
+#include "Domain/IncomeGenerators/IncomeGeneratorExtensions.h"
 #include "Domain/IncomeGenerators/IncomeGeneratorIds.h"
 #include "Domain/IncomeGenerators/ProcessingPipelineIds.h"
 #include "Domain/Inventory/InventorySaveDataController.h"
@@ -34,6 +43,10 @@
 #include "Domain/SkillChoice/SkillChoiceProvider.h"
 #include "Domain/Skills/SkillFactory.h"
 #include "Haptics/HapticsEnabledController.h"
+#include "InAppPurchases/BootstrapInAppPurchases.h"
+#include "InAppPurchases/InAppPurchaseManager.h"
+#include "InAppPurchases/IsPurchasedFollower.h"
+#include "InAppPurchases/NonConsumableInAppPurchase.h"
 #include "Inventory/Presentation/InventoryItemPresentationProvider.h"
 #include "Inventory/Runtime/Items/Collections/InventoryItemCollection.h"
 #include "Inventory/Runtime/Items/InsufficientAmountHandling/InventoryItemCollectionInsufficientAmountDecorator.h"
@@ -55,10 +68,13 @@
 #include "UI/FlyingIcons/FlyingIconsController.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "rx/Operators.h"
 #include "rx/ReactiveProperty.h"
 #include "services/attribution/AttributionSdk.h"
 #include "services/crashreporting/CrashReporter.h"
+#include "services/store/LocalStore.h"
 #include "system/CultureInfo.h"
 #include "system/Log.h"
 
@@ -77,6 +93,10 @@ constexpr const char* CurrencyShortfallFormat = "Not enough {0}";
 constexpr const char* SoftCurrency = "soft-currency";
 constexpr const char* HardCurrency = "hard-currency";
 constexpr const char* MatchCurrency = "match-currency";
+constexpr const char* InstantIncomeAd = "InstantIncome";
+constexpr const char* IncomeBuffAd = "IncomeBuff";
+constexpr const char* DoubleIdleIncomeAd = "DoubleIdleIncome";
+constexpr const char* StoreCatalogueFile = "/Services/StoreCatalogue.json";
 
 sys::Ref<engine::AudioSource> MakeAudioSourceTemplate() {
     auto object = engine::GameObject::Create("SFX Audio Source");
@@ -112,7 +132,12 @@ BootstrapProjectInternal::BootstrapProjectInternal()
     : bootstrapScenes(sys::MakeRef<BootstrapProjectScenes>()),
       bootstrapMaxSdk(sys::MakeRef<Ads::BootstrapMaxSdk>(UserIdKey)),
       bootstrapAcceptTermsOfService(
-          sys::MakeRef<Kavo::Bootstrapping::BootstrapAcceptTermsOfService>(Scenes::AcceptTerms)) {}
+          sys::MakeRef<Kavo::Bootstrapping::BootstrapAcceptTermsOfService>(Scenes::AcceptTerms)),
+      // The nested steps live as long as this one, so they may ask it for the run's values.
+      bootstrapInAppPurchases(sys::MakeRef<InAppPurchases::BootstrapInAppPurchases>(
+          Scenes::IapRequestOverlay, nullptr, [this] { return RunStore(); },
+          [this] { return saveData ? saveData->InAppPurchasesSaveData : nullptr; })),
+      bootstrapShop(sys::MakeRef<BootstrapShop>()) {}
 
 std::vector<sys::Ref<Bootstrap::IBootstrapper>> BootstrapProjectInternal::GetNestedBootstrappers() const {
     return {bootstrapScenes,         bootstrapMaxSdk, bootstrapAcceptTermsOfService,
@@ -143,14 +168,10 @@ tasks::Task<> BootstrapProjectInternal::RunSequence(sys::Ref<BootstrapProjectInt
     self->InstallInventory();
     self->InstallGameServices();
     co_await self->Run(self->bootstrapAcceptTermsOfService, cancellationToken);
-    if (self->bootstrapInAppPurchases) {
-        co_await self->Run(self->bootstrapInAppPurchases, cancellationToken);
-    }
-    std::vector<sys::Ref<Bootstrap::IBootstrapper>> together = {self->bootstrapFirebase};
-    if (self->bootstrapShop) {
-        together.push_back(self->bootstrapShop);
-    }
-    together.push_back(self->bootstrapMaxSdk);
+    co_await self->Run(self->bootstrapInAppPurchases, cancellationToken);
+    // Named: a braced list in a coroutine's await trips the compiler.
+    const std::vector<sys::Ref<Bootstrap::IBootstrapper>> together = {
+        self->bootstrapFirebase, self->bootstrapShop, self->bootstrapMaxSdk};
     co_await self->Run(together, cancellationToken);
     self->InstallAds();
     self->InstallAnalytics();
@@ -223,6 +244,15 @@ void BootstrapProjectInternal::LoadSaveData() {
     // The purchases record is reached through the bound save (a record bound on its own would be a
     // copy that the save file never sees).
     Bind<std::string>(saveData->MetaSaveData->SDKUserId, Any(UserIdKey));
+}
+
+sys::Ref<services::IStore> BootstrapProjectInternal::RunStore() const {
+    if (store) {
+        return store;
+    }
+    const auto& root = engine::Engine::Current().Assets().Root();
+    return sys::MakeRef<services::LocalStore>(services::LocalStore::LoadCatalogue(root + StoreCatalogueFile),
+                                              engine::Application::PersistentDataPath() + "/server");
 }
 
 sys::Ref<SceneManagement::ISceneLoader> BootstrapProjectInternal::SceneLoader(const char* sceneName) const {
@@ -326,8 +356,10 @@ void BootstrapProjectInternal::InstallAds() {
     auto maxProvider =
         Bind<Ads::MaxAdProvider>(sys::MakeRef<Ads::MaxAdProvider>(services::AdMediation::Current()));
     auto noAdsProvider = Bind<Ads::NoAdsAdProvider>(sys::MakeRef<Ads::NoAdsAdProvider>());
-    // No purchase of the no-ads product exists in this build: adverts are never switched off.
-    auto isNoAdsEnabled = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
+    // False until the no-ads product is bound (never, when the data holds none).
+    auto isNoAdsEnabled = InAppPurchases::FollowIsPurchased(
+        GetAsReadOnlyReactiveProperty<InAppPurchases::NonConsumableInAppPurchase>(
+            Any(std::string(NoAdsProductId))));
     auto provider = Bind<Ads::IRewardedAdProvider>(
         sys::MakeRef<Ads::NoAdsAdProviderDecorator>(maxProvider, noAdsProvider, isNoAdsEnabled));
     BindAllReactiveAssets<Ads::RewardedAdReactiveAsset, Ads::IRewardedAd>(
@@ -335,6 +367,23 @@ void BootstrapProjectInternal::InstallAds() {
             return sys::MakeRef<Ads::RewardedAd>(asset->Settings().adIdAndroid, asset->AdName(), nullptr,
                                                  nullptr, provider);
         });
+    auto inventory = Get<Inventory::IInventoryItemCollection>();
+    Bind<Ads::ITimedAdPlacement>(sys::MakeRef<AdPlacements::InstantIncomeTimedAdPlacement>(
+                                     Get<Ads::IRewardedAd>(Any(std::string(InstantIncomeAd))), inventory,
+                                     Get<Inventory::IRewardsPopUpController>()),
+                                 Any(std::string(InstantIncomeAd)));
+    // Placement time runs only while no advert is being watched.
+    auto noAdvertShowing = rx::ToReadOnlyReactiveProperty(
+        rx::Select(provider->IsWatchingAd(), [](bool watching) { return !watching; }),
+        !provider->IsWatchingAd()->Value());
+    Bind<Ads::ITimedAdPlacementManager>(sys::MakeRef<Ads::TimedAdPlacementManager>(
+        Get<Ads::TimedAdPlacementManagerConfig>(), GetAll<Ads::ITimedAdPlacement>(),
+        sys::MakeRef<rx::ReactiveProperty<bool>>(true), noAdvertShowing));
+    Bind<AdPlacements::IIncomeBuffAdPlacement>(sys::MakeRef<AdPlacements::IncomeBuffAdPlacement>(
+        Get<Ads::IRewardedAd>(Any(std::string(IncomeBuffAd))),
+        Get<AdPlacements::IncomeBuffAdPlacementConfig>(),
+        Get<ProcessingPipelines::IProcessingPipeline<BigNumber>>(
+            Any(std::string(IncomeGenerators::ProcessingPipelineIds::GlobalIncome)))));
     Bind<Ads::AdsWatchedCounter>(sys::MakeRef<Ads::AdsWatchedCounter>(
         saveData->MetaSaveData->TotalAdsWatchedCount, GetAll<Ads::IRewardedAd>()));
 }
@@ -350,14 +399,42 @@ void BootstrapProjectInternal::InstallAnalytics() {
 }
 
 void BootstrapProjectInternal::InstallIdleIncome() {
-    // The idle income controller comes with its feature; until then no income accrues offline.
+    // The sum of every generator's income per second; zero while none is bound.
+    sys::Ref<rx::IObservable<BigNumber>> perSecond =
+        sys::MakeRef<rx::ReactiveProperty<BigNumber>>(BigNumber());
+    for (const auto& generator : GetAll<IncomeGenerators::IIncomeGenerator>()) {
+        perSecond = rx::CombineLatest(
+            perSecond, IncomeGenerators::IncomeGeneratorExtensions::GetIncomeGeneratedPerSecond(generator),
+            [](const BigNumber& a, const BigNumber& b) { return a + b; });
+    }
+    auto idleIncomePerSecond = rx::ToReadOnlyReactiveProperty(perSecond, BigNumber());
+    auto controller = Bind<IdleIncome::IIdleIncomeController>(sys::MakeRef<IdleIncome::IdleIncomeController>(
+        Get<TimeProviders::ITimeProvider>(), Get<Sessions::ISessionProvider>(),
+        SceneLoader(Scenes::IdlePopUp), Get<IdleIncome::IdleIncomeConfig>(),
+        Get<Inventory::IInventoryItemCollection>(), saveData->IdleIncomeSaveData->LastClaimedTime,
+        Get<Ads::IRewardedAd>(Any(std::string(DoubleIdleIncomeAd))), idleIncomePerSecond));
+    Bind<IdleIncome::IdleIncomeSaveDataController>(
+        sys::MakeRef<IdleIncome::IdleIncomeSaveDataController>(controller, saveData->IdleIncomeSaveData));
 }
 
 void BootstrapProjectInternal::InstallSaveDataControllers() {
+    using Template::Saving::MetaSaveDataController;
     auto counter = Get<Ads::AdsWatchedCounter>();
-    // Without a no-ads product (none in this build) the meta save counts it as not owned.
-    Bind<Template::Saving::MetaSaveDataController>(sys::MakeRef<Template::Saving::MetaSaveDataController>(
-        saveData->MetaSaveData, nullptr, counter->AdsWatchedCount(), nullptr, nullptr,
+    // Without a no-ads product in the data the meta save counts it as not owned.
+    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> isNoAdsPurchased;
+    const Any noAdsKey{std::string(NoAdsProductId)};
+    if (HasValue<InAppPurchases::NonConsumableInAppPurchase>(noAdsKey)) {
+        isNoAdsPurchased = Get<InAppPurchases::NonConsumableInAppPurchase>(noAdsKey)->IsPurchased();
+    } else {
+        sys::Log::Warning(std::string("No product ") + NoAdsProductId + " is configured: adverts stay on");
+    }
+    auto purchases = rx::Select(
+        Get<InAppPurchases::InAppPurchaseManager>()->OnPurchaseSuccessful(),
+        [](const InAppPurchases::InAppPurchaseManager::PurchaseSuccessful& purchase) {
+            return MetaSaveDataController::PurchaseSucceeded{purchase.product, purchase.isRestored};
+        });
+    Bind<MetaSaveDataController>(sys::MakeRef<MetaSaveDataController>(
+        saveData->MetaSaveData, nullptr, counter->AdsWatchedCount(), isNoAdsPurchased, purchases,
         Get<TimeProviders::ITimeProvider>(), Get<Sessions::ISessionProvider>()));
     Bind<Template::Saving::GameSaveDataController>(sys::MakeRef<Template::Saving::GameSaveDataController>(
         Get<Saving::ISerializerToPath>(), saveData, GetAllOfType<Saving::ISaveDataController>(),

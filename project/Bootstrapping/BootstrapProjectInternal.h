@@ -11,6 +11,7 @@
 #include "SceneManagement/ISceneLoader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "services/store/Store.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +34,6 @@ public:
 
     // Scenes, mediation SDK, terms, purchases, shop, cloud back-end, attribution; the last two are
     // the previous run's (null before the first run), so they add nothing to this run's progress.
-    // Purchases and the shop are empty until their features are in the game.
     std::vector<sys::Ref<Bootstrap::IBootstrapper>> GetNestedBootstrappers() const override;
 
     // Set by the executable before the first run; every run's container gets the same one.
@@ -47,6 +47,9 @@ public:
     sys::Ref<engine::AudioSource> audioSourceTemplate;
     // The runner handed to the save controller (not used by it); may be null.
     std::weak_ptr<Bootstrap::BootstrapRunner> runner;
+    // The device store; without one, each run opens the local store over the shipped catalogue,
+    // with the server's side kept in the data folder.
+    sys::Ref<services::IStore> store;
     // The template object the attribution SDK instantiates.
     std::string singularTemplate = "SingularSDKObject";
 
@@ -72,6 +75,7 @@ private:
     void ApplyEngineSettings();
     void LoadSaveData();
     sys::Ref<SceneManagement::ISceneLoader> SceneLoader(const char* sceneName) const;
+    sys::Ref<services::IStore> RunStore() const;
 
     sys::Ref<BootstrapProjectScenes> bootstrapScenes;
     sys::Ref<Bootstrap::IBootstrapper> bootstrapMaxSdk;

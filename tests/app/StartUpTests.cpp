@@ -1,4 +1,6 @@
+#include "Ads/AdsWatchedCounter.h"
 #include "Ads/IRewardedAd.h"
+#include "Ads/Placements/TimedAdPlacementManager.h"
 #include "Analytics/IAnalyticsService.h"
 #include "Audio/AudioController.h"
 #include "Bootstrapping/AssetClasses.h"
@@ -7,12 +9,23 @@
 #include "Bootstrapping/BootstrapScenes.h"
 #include "Bootstrapping/GameScenes.h"
 #include "Bootstrapping/SceneNames.h"
+#include "Domain/IdleIncome/IdleIncomeController.h"
+#include "Domain/IdleIncome/IdleIncomeSaveDataController.h"
+#include "Domain/IncomeAdPlacements/IncomeBuffAdPlacement.h"
 #include "Domain/Level/ILevelController.h"
 #include "Domain/Level/ILevelWaveController.h"
 #include "Domain/Saving/GameSaveDataController.h"
 #include "Domain/Saving/MetaSaveDataController.h"
+#include "Domain/Shop/OfferHighlightController.h"
+#include "Domain/Shop/ShopSaveDataController.h"
 #include "Haptics/IHapticsEnabledController.h"
+#include "InAppPurchases/ConsumableInAppPurchase.h"
+#include "InAppPurchases/InAppPurchaseManager.h"
+#include "InAppPurchases/NonConsumableInAppPurchase.h"
 #include "Inventory/Runtime/Items/Collections/IInventoryItemCollection.h"
+#include "Inventory/Runtime/Shop/IShopController.h"
+#include "Inventory/Runtime/Shop/PurchaseOptions/InAppPurchasePurchaseOption.h"
+#include "Inventory/Runtime/Shop/PurchaseRewards/CurrencyPurchaseReward.h"
 #include "OverlayText/IOverlayTextController.h"
 #include "SceneManagement/ISceneLoader.h"
 #include "Sessions/ISessionProvider.h"
@@ -20,6 +33,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "services/store/LocalStore.h"
 #include "support/PendingWaits.h"
 #include "support/TestSupport.h"
 
@@ -253,8 +267,85 @@ TEST_F(StartUpTest, EveryServiceIsBoundUnderItsTypeAndKey) {
         }
     }
     EXPECT_EQ(started, (std::vector<std::string>{"BootstrapProjectInternal", "BootstrapProjectScenes",
-                                                 "BootstrapAcceptTermsOfService", "BootstrapFirebase",
-                                                 "BootstrapMaxSdk", "BootstrapSingular"}));
+                                                 "BootstrapAcceptTermsOfService", "BootstrapInAppPurchases",
+                                                 "BootstrapFirebase", "BootstrapShop", "BootstrapMaxSdk",
+                                                 "BootstrapSingular"}));
+}
+
+TEST_F(StartUpTest, PurchasesShopPlacementsAndIdleIncomeAreBoundFromTheShippedData) {
+    Game game(dir.Path());
+    game.AcceptTerms();
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped(); })) << Log();
+    const auto& c = *game.Container();
+    using Kavo::InAppPurchases::ConsumableInAppPurchase;
+    using Kavo::InAppPurchases::NonConsumableInAppPurchase;
+    EXPECT_TRUE(c.HasValue<Kavo::InAppPurchases::InAppPurchaseManager>());
+    EXPECT_TRUE(
+        c.HasValue<NonConsumableInAppPurchase>(sys::Any(std::string("com.hollowpine.template.noads"))));
+    const std::vector<std::pair<std::string, std::int32_t>> packs = {
+        {"com.hollowpine.ringfort.gems.small", 80}, {"com.hollowpine.ringfort.gems.large", 500}};
+    for (const auto& [product, gems] : packs) {
+        EXPECT_TRUE(c.HasValue<ConsumableInAppPurchase>(sys::Any(product))) << product;
+    }
+    // One offer per hard-currency pack, at its index in the config, sold by its product and
+    // granting its gems.
+    auto shop = c.Get<Kavo::Shop::IShopController>();
+    const auto* offers = shop->ShopOffersByCategoryId().find("HardCurrencyOffers");
+    ASSERT_NE(offers, nullptr);
+    ASSERT_EQ(offers->size(), packs.size());
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        auto offer = shop->FindOffer("HardCurrencyOffers", static_cast<std::int32_t>(i));
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(offer->Id(), packs[i].first);
+        EXPECT_EQ(offer->DisplayTitle(), "");
+        ASSERT_EQ(offer->PurchaseOptions().size(), 1u);
+        auto option =
+            std::dynamic_pointer_cast<Kavo::Shop::InAppPurchasePurchaseOption>(offer->PurchaseOptions()[0]);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->InAppPurchase(), c.Get<ConsumableInAppPurchase>(sys::Any(packs[i].first)));
+        ASSERT_EQ(offer->PurchaseRewards().size(), 1u);
+        auto reward = std::dynamic_pointer_cast<Kavo::Shop::CurrencyPurchaseReward<std::int32_t>>(
+            offer->PurchaseRewards()[0]);
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->CurrencyId(), "hard-currency");
+        EXPECT_EQ(reward->Amount()->Value(), packs[i].second);
+    }
+    // The no-ads offer is in the data, but its install step is not run.
+    EXPECT_EQ(shop->ShopOffersByCategoryId().find("SpecialOffers"), nullptr);
+    EXPECT_TRUE(c.HasValue<Kavo::Template::Shop::ShopSaveDataController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Template::Shop::IOfferHighlightController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Ads::ITimedAdPlacement>(sys::Any(std::string("InstantIncome"))));
+    EXPECT_TRUE(c.HasValue<Kavo::Ads::ITimedAdPlacementManager>());
+    EXPECT_TRUE(c.HasValue<Kavo::Ringfort::AdPlacements::IIncomeBuffAdPlacement>());
+    EXPECT_TRUE(c.HasValue<Kavo::Ads::AdsWatchedCounter>());
+    EXPECT_TRUE(c.HasValue<Kavo::Ringfort::IdleIncome::IIdleIncomeController>());
+    EXPECT_TRUE(c.HasValue<Kavo::Ringfort::IdleIncome::IdleIncomeSaveDataController>());
+    // The store started over the shipped catalogue: the packs show their prices.
+    ASSERT_TRUE(game.Until(
+        [&] { return c.Get<Kavo::InAppPurchases::InAppPurchaseManager>()->IsInitialized()->Value(); }));
+    EXPECT_EQ(c.Get<ConsumableInAppPurchase>(sys::Any(packs[0].first))->GetLocalizedPrice(), "$0.99");
+}
+
+TEST_F(StartUpTest, APurchaseNoRequestAwaitedIsGrantedByItsHardCurrencyOfferAndThenConfirmed) {
+    auto store = sys::MakeRef<services::LocalStore>(services::LocalStore::LoadCatalogue(
+        testsupport::SourceDir() + "/assets/Services/StoreCatalogue.json"));
+    Game game(dir.Path());
+    game.runner->bootstrapEntry->Value()->store = store;
+    game.AcceptTerms();
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped() && store->IsStarted(); })) << Log();
+    ASSERT_EQ(game.Int("hard-currency"), 20);
+    // Paid outside a request of this run (a kill before the grant, a deferred approval).
+    store->DeliverUnrequested("com.hollowpine.ringfort.gems.small");
+    ASSERT_TRUE(game.Until([&] { return game.Int("hard-currency") == 100; })) << Log();
+    game.Frames(5);
+    EXPECT_EQ(game.Int("hard-currency"), 100);
+    ASSERT_EQ(store->Transactions().size(), 1u);
+    EXPECT_EQ(store->Transactions()[0].state, services::LocalStore::TransactionState::Completed);
+    // The meta save keeps its purchase bookkeeping over the same manager.
+    const auto& meta = *game.runner->bootstrapEntry->Value()->SaveData()->MetaSaveData;
+    ASSERT_EQ(meta.UnvalidatedPurchases.size(), 1u);
+    EXPECT_EQ(meta.UnvalidatedPurchases[0].ProductId, "com.hollowpine.ringfort.gems.small");
+    EXPECT_DOUBLE_EQ(meta.UnvalidatedIAPSpend, 0.99);
 }
 
 TEST_F(StartUpTest, ASecondStartRestoresTheInventoryAndSkipsTheTerms) {

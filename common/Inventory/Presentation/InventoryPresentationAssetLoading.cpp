@@ -11,14 +11,7 @@ namespace Kavo::Inventory {
 namespace {
 
 std::string Text(const nlohmann::json& json, const char* key, engine::AssetLoadContext& ctx) {
-    auto it = json.find(key);
-    if (it == json.end() || it->is_null()) {
-        return {};
-    }
-    if (!it->is_string()) {
-        ctx.Fail(std::string("\"") + key + "\" must be a text, not " + it->dump());
-    }
-    return it->get<std::string>();
+    return ReactiveAssets::JsonText(json, key, ctx);
 }
 
 sys::Ref<UI::MipMappedSpriteConfig> Sprites(const nlohmann::json& json, engine::AssetLoadContext& ctx) {

@@ -18,6 +18,17 @@
 
 namespace Kavo::ReactiveAssets {
 
+std::string JsonText(const nlohmann::json& json, const char* name, engine::AssetLoadContext& ctx) {
+    auto it = json.find(name);
+    if (it == json.end() || it->is_null()) {
+        return {};
+    }
+    if (!it->is_string()) {
+        ctx.Fail(std::string("\"") + name + "\" must be a text, not " + it->dump());
+    }
+    return it->get<std::string>();
+}
+
 namespace detail {
 float JsonFloat(const nlohmann::json& json, const char* name, engine::AssetLoadContext& ctx) {
     if (json.is_null()) {

@@ -27,6 +27,9 @@ namespace detail {
 float JsonFloat(const nlohmann::json& json, const char* name, engine::AssetLoadContext& ctx);
 } // namespace detail
 
+// The text under `name` of a file's object; empty when absent or null, a load failure when not a text.
+std::string JsonText(const nlohmann::json& json, const char* name, engine::AssetLoadContext& ctx);
+
 // How a stored value of T is written in a file: numbers, flags and strings as JSON scalars;
 // vectors and colours as objects of their components; a reference type as null, the path of
 // another asset, or an inline object with its own "class".

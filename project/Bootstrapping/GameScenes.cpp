@@ -1,9 +1,33 @@
 #include "Bootstrapping/GameScenes.h"
 
 #include "AcceptTermsOfService/AcceptTermsOfServiceUI.h"
+#include "Ads/Presentation/NoAdsOfferPopUpPresenter.h"
+#include "Ads/Presentation/NoAdsShopOfferPresenter.h"
+#include "Audio/AudioReactiveAssets.h"
+#include "Audio/Presentation/AudioMusicToggle.h"
+#include "Audio/Presentation/AudioSFXToggle.h"
 #include "Bootstrapping/BattleScenes.h"
 #include "Bootstrapping/SceneKit.h"
 #include "Bootstrapping/SceneNames.h"
+#include "Domain/IdleIncome/IdleIncomeController.h"
+#include "Haptics/HapticsReactiveAssets.h"
+#include "Haptics/Presentation/HapticsToggle.h"
+#include "Inventory/Presentation/InventoryItemPresentationProviderReactiveAsset.h"
+#include "Inventory/Presentation/InventoryItemPresenter.h"
+#include "Inventory/Presentation/OwnedInventoryItemPresenter.h"
+#include "Inventory/Runtime/Items/Collections/InventoryItemCollectionReactiveAsset.h"
+#include "Inventory/Runtime/Rewards/RewardsPopUpControllerReactiveAsset.h"
+#include "Inventory/Runtime/Shop/ShopControllerReactiveAsset.h"
+#include "Presentation/Meta/HardCurrencyShopOfferPresenter.h"
+#include "Presentation/Meta/IdlePopUpPresenter.h"
+#include "Presentation/Meta/RewardsPopUpPresenter.h"
+#include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManagerReactiveAsset.h"
+#include "SceneManagement/SceneButtons.h"
+#include "SceneManagement/SceneManagementReactiveAssets.h"
+#include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 #include <string>
 
@@ -50,45 +74,289 @@ void BuildAcceptTerms(engine::AssetDatabase& assets) {
         Button("AcceptButton", panel, {{0.2f, 0.08f}, {0.8f, 0.26f}}, "Accept", Colors::Accept, 52.0f);
 }
 
+namespace P = Presentation;
+
+template <class TAsset> sys::Ref<TAsset> Service(engine::AssetDatabase& db, const std::string& path) {
+    return db.Load<TAsset>(path);
+}
+sys::Ref<SceneManagement::SceneLoaderReactiveAsset> Loader(engine::AssetDatabase& db, const char* scene) {
+    return db.Load<SceneManagement::SceneLoaderReactiveAsset>(std::string("Scenes/") + scene);
+}
+template <class TPresenter, class TAsset> void Follow(TPresenter& presenter, const sys::Ref<TAsset>& asset) {
+    presenter.Model()->SetAsset(asset);
+}
+
+// A text view over a label, with a format of `arguments` slots (none: the whole text).
+sys::Ref<UI::TextView> View(const sys::Ref<engine::Text>& label, const std::string& format = "",
+                            int arguments = 0) {
+    auto view = label->GetGameObject()->AddComponent<UI::TextView>();
+    view->text = label;
+    if (!format.empty()) {
+        view->SetFormatString(format, arguments);
+    }
+    return view;
+}
+
 void BuildEmptyPage() {
     // The main page shows the game behind it: a root with nothing to draw.
     Canvas("EmptyPage", PageOrder);
 }
 
-void BuildTopBar() {
-    auto canvas = Canvas("TopBar", TopBarOrder);
-    auto bar = Panel("Bar", canvas, {{0.0f, 0.92f}, {1.0f, 1.0f}}, Colors::Panel)->GetGameObject();
-    Label("SoftCurrency", bar, {{0.03f, 0.1f}, {0.35f, 0.9f}}, "0", 40.0f, Colors::Title,
-          engine::TextAlignment::Left);
-    Label("HardCurrency", bar, {{0.38f, 0.1f}, {0.68f, 0.9f}}, "0", 40.0f, Colors::Body,
-          engine::TextAlignment::Left);
-    Button("ShopButton", bar, {{0.7f, 0.15f}, {0.84f, 0.85f}}, "Shop", Colors::Neutral, 32.0f);
-    Button("SettingsButton", bar, {{0.86f, 0.15f}, {0.98f, 0.85f}}, "...", Colors::Neutral, 32.0f);
+// A label that follows the owned amount of one item of the inventory.
+void OwnedAmount(engine::AssetDatabase& db, const sys::Ref<engine::Text>& label, const std::string& itemId,
+                 const std::string& format) {
+    auto owned = label->GetGameObject()->AddComponent<Inventory::OwnedInventoryItemPresenter>();
+    owned->inventory->SetAsset(
+        Service<Inventory::InventoryItemCollectionReactiveAsset>(db, "Services/Inventory"));
+    owned->presenter->presentationProvider->SetAsset(
+        Service<Inventory::InventoryItemPresentationProviderReactiveAsset>(
+            db, "Services/InventoryItemPresentationProvider"));
+    owned->presenter->texts.push_back({format, View(label), {}});
+    owned->Model()->Set(itemId);
 }
 
-void BuildShopPage() {
+sys::Ref<SceneManagement::LoadSceneButton>
+LoadButton(engine::AssetDatabase& db, const sys::Ref<engine::Button>& button, const char* scene) {
+    auto load = button->GetGameObject()->AddComponent<SceneManagement::LoadSceneButton>();
+    load->button = button;
+    Follow(*load, Loader(db, scene));
+    return load;
+}
+
+void UnloadButton(engine::AssetDatabase& db, const sys::Ref<engine::Button>& button, const char* scene) {
+    auto unload = button->GetGameObject()->AddComponent<SceneManagement::UnloadSceneButton>();
+    unload->button = button;
+    Follow(*unload, Loader(db, scene));
+}
+
+void BuildTopBar(engine::AssetDatabase& db) {
+    auto canvas = Canvas("TopBar", TopBarOrder);
+    auto bar = Panel("Bar", canvas, {{0.0f, 0.92f}, {1.0f, 1.0f}}, Colors::Panel)->GetGameObject();
+    bar->SetActive(false);
+    OwnedAmount(db,
+                Label("SoftCurrency", bar, {{0.03f, 0.1f}, {0.35f, 0.9f}}, "0", 40.0f, Colors::Title,
+                      engine::TextAlignment::Left),
+                "soft-currency", "{amount} coins");
+    OwnedAmount(db,
+                Label("HardCurrency", bar, {{0.38f, 0.1f}, {0.68f, 0.9f}}, "0", 40.0f, Colors::Body,
+                      engine::TextAlignment::Left),
+                "hard-currency", "{amount} gems");
+    LoadButton(db, Button("ShopButton", bar, {{0.7f, 0.15f}, {0.84f, 0.85f}}, "Shop", Colors::Neutral, 32.0f),
+               Scenes::ShopPage);
+    LoadButton(db,
+               Button("SettingsButton", bar, {{0.86f, 0.15f}, {0.98f, 0.85f}}, "...", Colors::Neutral, 32.0f),
+               Scenes::SettingsPopUp);
+    bar->SetActive(true);
+}
+
+// One hard-currency card: the gems it grants, and its buy button with the store's price.
+void BuildGemOffer(engine::AssetDatabase& db, const sys::Ref<GameObject>& parent, int index,
+                   Anchors anchors) {
+    auto card =
+        Panel("HardCurrencyOffer" + std::to_string(index), parent, anchors, Colors::Panel)->GetGameObject();
+    card->SetActive(false);
+    auto presenter = card->AddComponent<P::HardCurrencyShopOfferPresenter>();
+    presenter->index = index;
+    presenter->amountText = View(
+        Label("Amount", card, {{0.05f, 0.55f}, {0.95f, 0.95f}}, "", 48.0f, Colors::Title), "{0} gems", 1);
+    presenter->flyingIconsController->SetAsset(
+        Service<FlyingIcons::FlyingIconsControllerReactiveAsset>(db, "Services/HardCurrencyFlyingIcons"));
+    auto buy = Button("BuyButton", card, {{0.15f, 0.08f}, {0.85f, 0.45f}}, "", Colors::Accept, 40.0f);
+    auto option = buy->GetGameObject()
+                      ->AddComponent<Shop::Presentation::ShopOfferInAppPurchasePurchaseOptionPresenter>();
+    option->SetButton(buy);
+    auto caption = buy->GetGameObject()->GetTransform()->Find("Caption");
+    option->costText = View(caption->GetGameObject()->GetComponent<engine::Text>());
+    presenter->inAppPurchasePurchaseOptionPresenter = option;
+    Follow(*presenter, Service<Shop::ShopControllerReactiveAsset>(db, "Services/ShopController"));
+    card->SetActive(true);
+}
+
+void BuildShopPage(engine::AssetDatabase& db) {
     auto canvas = Canvas("ShopPage", PageOrder);
     Panel("Backdrop", canvas, Stretch, Colors::Backdrop);
     Label("Title", canvas, {{0.1f, 0.82f}, {0.9f, 0.9f}}, "Shop", 72.0f, Colors::Title);
-    Rect("HardCurrencyOffers", canvas, {{0.06f, 0.3f}, {0.94f, 0.8f}});
-    Rect("SpecialOffers", canvas, {{0.06f, 0.16f}, {0.94f, 0.28f}});
-    Button("BackButton", canvas, {{0.3f, 0.04f}, {0.7f, 0.12f}}, "Back", Colors::Neutral);
+    auto offers = Rect("HardCurrencyOffers", canvas, {{0.06f, 0.3f}, {0.94f, 0.8f}});
+    BuildGemOffer(db, offers, 0, {{0.0f, 0.52f}, {0.48f, 1.0f}});
+    BuildGemOffer(db, offers, 1, {{0.52f, 0.52f}, {1.0f, 1.0f}});
+    BuildGemOffer(db, offers, 2, {{0.26f, 0.0f}, {0.74f, 0.48f}});
+    auto special = Rect("SpecialOffers", canvas, {{0.06f, 0.16f}, {0.94f, 0.28f}});
+    special->SetActive(false);
+    auto noAds = special->AddComponent<Ads::Presentation::NoAdsShopOfferPresenter>();
+    auto card = Panel("NoAdsOffer", special, Stretch, Colors::Panel)->GetGameObject();
+    noAds->offerObject = card;
+    Label("Name", card, {{0.04f, 0.1f}, {0.6f, 0.9f}}, "No more adverts", 40.0f, Colors::Title);
+    auto buy = Button("BuyButton", card, {{0.64f, 0.12f}, {0.96f, 0.88f}}, "", Colors::Accept, 36.0f);
+    auto option = buy->GetGameObject()
+                      ->AddComponent<Shop::Presentation::ShopOfferInAppPurchasePurchaseOptionPresenter>();
+    option->SetButton(buy);
+    option->costText = View(
+        buy->GetGameObject()->GetTransform()->Find("Caption")->GetGameObject()->GetComponent<engine::Text>());
+    noAds->inAppPurchasePurchaseOptionPresenter = option;
+    Follow(*noAds, Service<Shop::ShopControllerReactiveAsset>(db, "Services/ShopController"));
+    special->SetActive(true);
+    LoadButton(db, Button("BackButton", canvas, {{0.3f, 0.04f}, {0.7f, 0.12f}}, "Back", Colors::Neutral),
+               Scenes::EmptyPage);
 }
 
 // A pop-up with its title, a place for its content and its buttons.
-void BuildPopUp(const std::string& name, const std::string& title, const std::vector<std::string>& buttons) {
+std::vector<sys::Ref<engine::Button>> BuildPopUp(const std::string& name, const std::string& title,
+                                                 const std::vector<std::string>& buttons,
+                                                 sys::Ref<GameObject>* contentOut = nullptr,
+                                                 sys::Ref<GameObject>* canvasOut = nullptr) {
     auto canvas = Canvas(name, PopUpOrder);
     auto panel = PopUpPanel(canvas, title);
-    Rect("Content", panel, {{0.06f, 0.32f}, {0.94f, 0.76f}});
+    auto content = Rect("Content", panel, {{0.06f, 0.32f}, {0.94f, 0.76f}});
+    if (contentOut) {
+        *contentOut = content;
+    }
+    if (canvasOut) {
+        *canvasOut = canvas;
+    }
+    std::vector<sys::Ref<engine::Button>> made;
     if (buttons.empty()) {
-        return;
+        return made;
     }
     const float width = 0.88f / static_cast<float>(buttons.size());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const float left = 0.06f + width * static_cast<float>(i);
-        Button(buttons[i] + "Button", panel, {{left + 0.02f, 0.08f}, {left + width - 0.02f, 0.26f}},
-               buttons[i], i == 0 ? Colors::Accept : Colors::Neutral);
+        made.push_back(Button(buttons[i] + "Button", panel,
+                              {{left + 0.02f, 0.08f}, {left + width - 0.02f, 0.26f}}, buttons[i],
+                              i == 0 ? Colors::Accept : Colors::Neutral));
     }
+    return made;
+}
+
+struct PopUpParts {
+    sys::Ref<GameObject> canvas;
+    sys::Ref<GameObject> content;
+    std::vector<sys::Ref<engine::Button>> buttons;
+};
+
+// A pop-up whose canvas stays inactive until its presenters are wired.
+PopUpParts BuildInactivePopUp(const std::string& name, const std::string& title,
+                              const std::vector<std::string>& buttons) {
+    PopUpParts parts;
+    parts.buttons = BuildPopUp(name, title, buttons, &parts.content, &parts.canvas);
+    parts.canvas->SetActive(false);
+    return parts;
+}
+
+// A switch: a dark track with a light knob that shows while it is on.
+sys::Ref<engine::Toggle> Switch(const std::string& name, const sys::Ref<GameObject>& parent, Anchors anchors,
+                                const std::string& caption) {
+    auto row = Rect(name, parent, anchors);
+    Label("Caption", row, {{0.0f, 0.0f}, {0.6f, 1.0f}}, caption, 44.0f, Colors::Body,
+          engine::TextAlignment::Left);
+    auto track = Panel("Toggle", row, {{0.68f, 0.15f}, {0.98f, 0.85f}}, Colors::BarBack);
+    auto knob = Panel("On", track->GetGameObject(), {{0.5f, 0.08f}, {0.96f, 0.92f}}, Colors::Accept);
+    knob->SetRaycastTarget(false);
+    auto toggle = track->GetGameObject()->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(track);
+    toggle->SetCheckGraphic(knob);
+    return toggle;
+}
+
+void BuildSettingsPopUp(engine::AssetDatabase& db) {
+    auto [canvas, content, buttons] = BuildInactivePopUp("SettingsPopUp", "Settings", {"Close"});
+    auto audio = Service<Audio::AudioControllerReactiveAsset>(db, "Services/AudioController");
+    auto sound = Switch("Sound", content, {{0.0f, 0.68f}, {1.0f, 1.0f}}, "Sound");
+    auto sfx = sound->GetGameObject()->AddComponent<Audio::Presentation::AudioSFXToggle>();
+    sfx->toggle = sound;
+    Follow(*sfx, audio);
+    auto music = Switch("Music", content, {{0.0f, 0.34f}, {1.0f, 0.66f}}, "Music");
+    auto musicToggle = music->GetGameObject()->AddComponent<Audio::Presentation::AudioMusicToggle>();
+    musicToggle->toggle = music;
+    Follow(*musicToggle, audio);
+    auto haptics = Switch("Haptics", content, {{0.0f, 0.0f}, {1.0f, 0.32f}}, "Haptics");
+    auto hapticsToggle = haptics->GetGameObject()->AddComponent<Haptics::Presentation::HapticsToggle>();
+    hapticsToggle->toggle = haptics;
+    Follow(*hapticsToggle,
+           Service<Haptics::HapticsEnabledControllerReactiveAsset>(db, "Services/HapticsEnabledController"));
+    UnloadButton(db, buttons[0], Scenes::SettingsPopUp);
+    canvas->SetActive(true);
+}
+
+void BuildIdlePopUp(engine::AssetDatabase& db) {
+    auto [canvas, content, buttons] =
+        BuildInactivePopUp("IdlePopUp", "While you were away", {"Claim", "Double"});
+    auto presenter = canvas->AddComponent<P::IdlePopUpPresenter>();
+    auto reward = Label("Reward", content, {{0.0f, 0.55f}, {1.0f, 1.0f}}, "", 60.0f, Colors::Title);
+    presenter->rewardPresenter.presentationProvider->SetAsset(
+        Service<Inventory::InventoryItemPresentationProviderReactiveAsset>(
+            db, "Services/InventoryItemPresentationProvider"));
+    presenter->rewardPresenter.texts.push_back({"+{amount} {name}", View(reward), {}});
+    presenter->timerText =
+        View(Label("Timer", content, {{0.0f, 0.3f}, {1.0f, 0.52f}}, "", 40.0f), "Away {0} of {1}", 2);
+    auto bar = Panel("TimeBar", content, {{0.1f, 0.08f}, {0.9f, 0.22f}}, Colors::BarBack)->GetGameObject();
+    auto fill = Panel("Fill", bar, Stretch, Colors::BarFill);
+    fill->SetRaycastTarget(false);
+    auto slider = bar->AddComponent<engine::Slider>();
+    slider->SetFillRect(fill->GetGameObject()->GetComponent<engine::RectTransform>());
+    slider->SetInteractable(false);
+    presenter->idleTimeSlider = slider;
+    presenter->closeButtons = {buttons[0]};
+    presenter->watchAdButton = buttons[1];
+    presenter->flyingIconsSource = reward->GetTransform();
+    presenter->flyingIconsController->SetAsset(
+        Service<FlyingIcons::FlyingIconsControllerReactiveAsset>(db, "Services/SoftCurrencyFlyingIcons"));
+    Follow(*presenter,
+           Service<IdleIncome::IdleIncomeControllerReactiveAsset>(db, "Services/IdleIncomeController"));
+    canvas->SetActive(true);
+}
+
+void BuildRewardsPopUp(engine::AssetDatabase& db) {
+    auto [canvas, content, buttons] = BuildInactivePopUp("RewardsPopUp", "Rewards", {"Collect"});
+    auto presenter = canvas->AddComponent<P::RewardsPopUpPresenter>();
+    presenter->closeButtons = buttons;
+    presenter->titleView = View(
+        canvas->GetTransform()->Find("Panel")->Find("Title")->GetGameObject()->GetComponent<engine::Text>(),
+        "{0}", 1);
+    presenter->titleView->Set("Rewards", 0);
+    auto manager = Service<ReactiveAssets::PooledReactiveAssetReferenceComponentsManagerReactiveAsset>(
+        db, "Services/PooledReferenceManager");
+    auto provider = Service<Inventory::InventoryItemPresentationProviderReactiveAsset>(
+        db, "Services/InventoryItemPresentationProvider");
+    auto list = [&](const std::string& name, float rows, auto& pool) {
+        auto view = Rect(name, content);
+        auto item = Label("Item", view, {{0.0f, 1.0f - 1.0f / rows}, {1.0f, 1.0f}}, "", 40.0f);
+        item->GetGameObject()->SetActive(false);
+        auto presenterOfItem =
+            item->GetGameObject()->AddComponent<Inventory::Presentation::InventoryItemPresenter>();
+        presenterOfItem->presenter.presentationProvider->SetAsset(provider);
+        presenterOfItem->presenter.texts.push_back({"{amount} {name}", View(item), {}});
+        pool.Configure(manager, presenterOfItem, view->GetTransform(), false, 0,
+                       std::string("s_RewardsPopUp") + name);
+        return view;
+    };
+    presenter->defaultItemView = list("Items", 8.0f, presenter->defaultItemPresenters);
+    presenter->scrollableDefaultItemView =
+        list("ScrollingItems", 12.0f, presenter->scrollableDefaultItemPresenters);
+    Follow(*presenter,
+           Service<Inventory::RewardsPopUpControllerReactiveAsset>(db, "Services/RewardsPopUpController"));
+    canvas->SetActive(true);
+}
+
+void BuildNoAdsOfferPopUp(engine::AssetDatabase& db) {
+    auto [canvas, content, buttons] =
+        BuildInactivePopUp("NoAdsOfferPopUp", "No more adverts", {"Buy", "Later"});
+    Label("Body", content, Stretch, "Every reward, no advert to watch.", 44.0f);
+    auto presenter = canvas->AddComponent<Ads::Presentation::NoAdsOfferPopUpPresenter>();
+    auto option = buttons[0]
+                      ->GetGameObject()
+                      ->AddComponent<Shop::Presentation::ShopOfferInAppPurchasePurchaseOptionPresenter>();
+    option->SetButton(buttons[0]);
+    option->costText = View(buttons[0]
+                                ->GetGameObject()
+                                ->GetTransform()
+                                ->Find("Caption")
+                                ->GetGameObject()
+                                ->GetComponent<engine::Text>());
+    presenter->inAppPurchasePurchaseOptionPresenter = option;
+    presenter->closeButtons = {buttons[1]};
+    presenter->sceneLoader->SetAsset(Loader(db, Scenes::NoAdsOfferPopUp));
+    Follow(*presenter, Service<Shop::ShopControllerReactiveAsset>(db, "Services/ShopController"));
+    canvas->SetActive(true);
 }
 
 void BuildPopUpBackground() {
@@ -109,18 +377,12 @@ void RegisterGameScenes(engine::SceneSystem& scenes, engine::AssetDatabase& asse
     scenes.Register(Scenes::EmptyPage, [](engine::Scene&) { BuildEmptyPage(); });
     RegisterBattleScenes(scenes, assets);
     PrepareProjectileTemplates(assets);
-    scenes.Register(Scenes::TopBar, [](engine::Scene&) { BuildTopBar(); });
-    scenes.Register(Scenes::ShopPage, [](engine::Scene&) { BuildShopPage(); });
-    scenes.Register(Scenes::IdlePopUp, [](engine::Scene&) {
-        BuildPopUp("IdlePopUp", "While you were away", {"Claim", "Double"});
-    });
-    scenes.Register(Scenes::SettingsPopUp,
-                    [](engine::Scene&) { BuildPopUp("SettingsPopUp", "Settings", {"Close"}); });
-    scenes.Register(Scenes::RewardsPopUp,
-                    [](engine::Scene&) { BuildPopUp("RewardsPopUp", "Rewards", {"Collect"}); });
-    scenes.Register(Scenes::NoAdsOfferPopUp, [](engine::Scene&) {
-        BuildPopUp("NoAdsOfferPopUp", "No more adverts", {"Buy", "Later"});
-    });
+    scenes.Register(Scenes::TopBar, [db](engine::Scene&) { BuildTopBar(*db); });
+    scenes.Register(Scenes::ShopPage, [db](engine::Scene&) { BuildShopPage(*db); });
+    scenes.Register(Scenes::IdlePopUp, [db](engine::Scene&) { BuildIdlePopUp(*db); });
+    scenes.Register(Scenes::SettingsPopUp, [db](engine::Scene&) { BuildSettingsPopUp(*db); });
+    scenes.Register(Scenes::RewardsPopUp, [db](engine::Scene&) { BuildRewardsPopUp(*db); });
+    scenes.Register(Scenes::NoAdsOfferPopUp, [db](engine::Scene&) { BuildNoAdsOfferPopUp(*db); });
     scenes.Register(Scenes::PopUpBackground, [](engine::Scene&) { BuildPopUpBackground(); });
     scenes.Register(Scenes::OverlayText, [](engine::Scene&) { BuildOverlay("OverlayText", OverlayOrder); });
     scenes.Register(Scenes::ScreenEffectsOverlay,

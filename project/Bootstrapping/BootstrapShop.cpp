@@ -65,8 +65,13 @@ void BootstrapShop::InstallHardCurrencyOffers(
     std::int32_t index = 0;
     for (const auto& offer : config_->HardCurrencyOffers) {
         const std::string& id = offer.Id();
+        auto product = offer.ConsumableInAppPurchase->Value();
+        if (!product) {
+            throw sys::InvalidOperationException("Shop offer " + id +
+                                                 ": its store product was not bound by the purchases step");
+        }
         std::vector<sys::Ref<Kavo::Shop::IPurchaseOption>> options = {
-            sys::MakeRef<Kavo::Shop::InAppPurchasePurchaseOption>(offer.ConsumableInAppPurchase->Value())};
+            sys::MakeRef<Kavo::Shop::InAppPurchasePurchaseOption>(product)};
         std::vector<sys::Ref<IPurchaseReward>> rewards;
         AddCurrencyRewards<std::int32_t>(rewards, inventory, offer.Rewards.IntItems(), id);
         AddCurrencyRewards<float>(rewards, inventory, offer.Rewards.FloatItems(), id);

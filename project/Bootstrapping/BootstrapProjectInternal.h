@@ -21,6 +21,10 @@ namespace Kavo::Bootstrap {
 class BootstrapRunner;
 }
 
+namespace Kavo::Energy {
+struct EnergySaveData;
+}
+
 namespace Kavo::Ringfort::Bootstrapping {
 
 class BootstrapProjectScenes;
@@ -68,6 +72,12 @@ protected:
     virtual void InstallAnalytics();
     virtual void InstallIdleIncome();
     virtual void InstallSaveDataControllers();
+
+    // Energy, which this game's run does not install (BootstrapProjectInternalEnergy.cpp). A game
+    // that does reads the record from its own file first, then installs it.
+    static constexpr const char* EnergySaveFileName = "energy.save";
+    std::shared_ptr<Kavo::Energy::EnergySaveData> LoadEnergySaveData() const;
+    void InstallEnergy(std::shared_ptr<Kavo::Energy::EnergySaveData> saveData);
 
 private:
     static tasks::Task<> RunSequence(sys::Ref<BootstrapProjectInternal> self,

@@ -9,13 +9,18 @@ namespace Kavo::Energy {
 
 namespace {
 
-// None of the four numbers has a default: a config that leaves one out is a data error.
-std::int32_t RequiredInt(const nlohmann::json& json, const char* key, engine::AssetLoadContext& ctx) {
+// None of the four numbers has a default: a config that leaves one out is a data error, and so is
+// a negative one (a negative cap or period has no meaning; 0 is a period that refills at once).
+std::int32_t RequiredCount(const nlohmann::json& json, const char* key, engine::AssetLoadContext& ctx) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) {
         ctx.Fail(std::string("an energy config needs \"") + key + "\"");
     }
-    return ReactiveAssets::ReadJsonValue<std::int32_t>(*it, ctx);
+    const auto value = ReactiveAssets::ReadJsonValue<std::int32_t>(*it, ctx);
+    if (value < 0) {
+        ctx.Fail(std::string("\"") + key + "\" of an energy config must not be negative, not " + it->dump());
+    }
+    return value;
 }
 
 sys::Ref<EnergyConfig> ReadEnergyConfig(const nlohmann::json& json, engine::AssetLoadContext& ctx) {
@@ -26,10 +31,10 @@ sys::Ref<EnergyConfig> ReadEnergyConfig(const nlohmann::json& json, engine::Asse
         ctx.Fail("an energy config must be an object, not " + json.dump());
     }
     auto config = sys::MakeRef<EnergyConfig>();
-    config->SetNewPlayerStartingEnergy(RequiredInt(json, "NewPlayerStartingEnergy", ctx));
-    config->SetMaxEnergy(RequiredInt(json, "MaxEnergy", ctx));
-    config->SetEnergyRechargeTimeSeconds(RequiredInt(json, "EnergyRechargeTimeSeconds", ctx));
-    config->SetStartLevelEnergyCost(RequiredInt(json, "StartLevelEnergyCost", ctx));
+    config->SetNewPlayerStartingEnergy(RequiredCount(json, "NewPlayerStartingEnergy", ctx));
+    config->SetMaxEnergy(RequiredCount(json, "MaxEnergy", ctx));
+    config->SetEnergyRechargeTimeSeconds(RequiredCount(json, "EnergyRechargeTimeSeconds", ctx));
+    config->SetStartLevelEnergyCost(RequiredCount(json, "StartLevelEnergyCost", ctx));
     return config;
 }
 

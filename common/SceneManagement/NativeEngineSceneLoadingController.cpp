@@ -1,5 +1,6 @@
 #include "SceneManagement/NativeEngineSceneLoadingController.h"
 
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "tasks/Awaitables.h"
 
@@ -10,7 +11,15 @@ tasks::Task<> NativeEngineSceneLoadingController::WaitOneFrame() {
 }
 
 tasks::Task<> NativeEngineSceneLoadingController::LoadScene(sys::Ref<IScene> scene) {
-    if (hiddenScenes.erase(scene) != 0) {
+    auto hidden = hiddenScenes.find(scene);
+    if (hidden != hiddenScenes.end()) {
+        auto roots = std::move(hidden->second);
+        hiddenScenes.erase(hidden);
+        for (const auto& weak : roots) {
+            if (auto root = weak.lock()) {
+                root->SetActive(true);
+            }
+        }
         return WaitOneFrame();
     }
     return engine::SceneManager::LoadSceneAsync(scene->SceneName(), engine::LoadSceneMode::Additive);
@@ -18,7 +27,16 @@ tasks::Task<> NativeEngineSceneLoadingController::LoadScene(sys::Ref<IScene> sce
 
 tasks::Task<> NativeEngineSceneLoadingController::UnloadScene(sys::Ref<IScene> scene) {
     if (scene->NeverFullyUnload()) {
-        hiddenScenes.insert(scene);
+        auto& switchedOff = hiddenScenes[scene];
+        // Roots its active handler already switched off stay for the handler to show again.
+        if (auto engineScene = engine::SceneManager::GetSceneByName(scene->SceneName())) {
+            for (const auto& root : engineScene->GetRootGameObjects()) {
+                if (root->ActiveSelf()) {
+                    root->SetActive(false);
+                    switchedOff.push_back(root);
+                }
+            }
+        }
         return WaitOneFrame();
     }
     return engine::SceneManager::UnloadSceneAsync(scene->SceneName());

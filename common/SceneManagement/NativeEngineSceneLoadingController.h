@@ -1,10 +1,13 @@
 // Loads scenes additively through the engine. A scene that is never fully unloaded stays in the
-// engine once loaded and only moves between shown and hidden.
+// engine once loaded and only moves between shown and hidden: hiding switches off its root objects
+// that were still on, so a scene without an active handler is not drawn while hidden.
 #pragma once
 
 #include "SceneManagement/ISceneLoadingController.h"
+#include "engine/GameObject.h"
 
-#include <set>
+#include <map>
+#include <vector>
 
 namespace Kavo::SceneManagement {
 
@@ -18,7 +21,8 @@ public:
 private:
     static tasks::Task<> WaitOneFrame();
 
-    std::set<sys::Ref<IScene>> hiddenScenes;
+    // The root objects each hidden scene had switched on, switched on again when it is shown.
+    std::map<sys::Ref<IScene>, std::vector<std::weak_ptr<engine::GameObject>>> hiddenScenes;
 };
 
 } // namespace Kavo::SceneManagement

@@ -83,16 +83,22 @@ TEST_F(SceneBindingTest, PopUpBackgroundIsOnlyHiddenAfterItsFirstAppearance) {
     container = RunStartUp();
     auto scene = container->Get<IScene>(sys::Any("Dim"));
     EXPECT_TRUE(scene->NeverFullyUnload());
+    // The dim has no active handler: hidden, it must still stop drawing.
+    auto dimDrawn = [this] {
+        return engine.Scenes().GetSceneByName("Dim")->GetRootGameObjects().front()->ActiveInHierarchy();
+    };
     for (int i = 0; i < 2; ++i) {
         Loader("Offer")->Load("");
         Step(3);
         EXPECT_TRUE(EngineHas("Offer"));
         EXPECT_TRUE(container->Get<KavoSceneManager>()->IsSceneLoaded(scene));
+        EXPECT_TRUE(dimDrawn());
         Loader("Offer")->Unload();
         Step(3);
         EXPECT_FALSE(EngineHas("Offer"));
         EXPECT_TRUE(EngineHas("Dim"));
         EXPECT_FALSE(container->Get<KavoSceneManager>()->IsSceneLoaded(scene));
+        EXPECT_FALSE(dimDrawn());
     }
     EXPECT_EQ(builds["Dim"], 1);
     container->DisposeBoundObjects();

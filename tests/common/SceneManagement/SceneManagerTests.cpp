@@ -126,6 +126,31 @@ TEST_F(SceneManagerTest, NeverFullyUnloadSceneHidesAndShowsWithoutTheEngineLoade
     EXPECT_EQ(builds["Bg"], 1);
 }
 
+TEST_F(SceneManagerTest, HidingSwitchesOffOnlyTheRootsThatWereOnAndShowingSwitchesThemOnAgain) {
+    std::weak_ptr<engine::GameObject> spare;
+    Register("Bg", true, [&spare](engine::GameObject& root) {
+        // A second root the scene keeps switched off itself.
+        auto off = engine::GameObject::Create("Spare", *root.GetScene());
+        off->SetActive(false);
+        spare = off;
+    });
+    auto bg = MakeScene("Bg", true);
+    MakeManager({bg})->Initialize();
+    flags["Bg"]->SetValue(true);
+    Step(3);
+    auto rootObject = engine.Scenes().GetSceneByName("Bg")->GetRootGameObjects().front();
+    for (int round = 0; round < 2; ++round) {
+        flags["Bg"]->SetValue(false);
+        Step(2);
+        EXPECT_FALSE(rootObject->ActiveSelf());
+        EXPECT_FALSE(spare.lock()->ActiveSelf());
+        flags["Bg"]->SetValue(true);
+        Step(2);
+        EXPECT_TRUE(rootObject->ActiveSelf());
+        EXPECT_FALSE(spare.lock()->ActiveSelf());
+    }
+}
+
 TEST_F(SceneManagerTest, HiddenSceneWithoutActiveHandlerTakesInputAgainWhenShown) {
     Register("Bg");
     auto bg = MakeScene("Bg", true);

@@ -97,6 +97,7 @@ void KavoSceneManager::UpdateScene(const sys::Ref<IScene>& scene) {
 tasks::Task<> KavoSceneManager::LoadScene(sys::Ref<KavoSceneManager> self, sys::Ref<IScene> scene,
                                           tasks::TaskCompletionSource<> done) {
     bool failed = false;
+    bool canceled = false;
     try {
         auto unloading = self->scenesCurrentlyUnloading.find(scene->SceneName());
         if (unloading != self->scenesCurrentlyUnloading.end()) {
@@ -115,13 +116,18 @@ tasks::Task<> KavoSceneManager::LoadScene(sys::Ref<KavoSceneManager> self, sys::
             auto shown = handler->SetActiveAsync(true, false);
             co_await shown;
         }
+    } catch (const sys::OperationCanceledException&) {
+        // The engine shut down under the load: neither loaded nor failed.
+        canceled = true;
     } catch (...) {
         // Logged, and the scene leaves the dictionary: its next flag change tries again.
         failed = true;
         sys::Log::CurrentException();
     }
     self->FinishOperation(self->scenesCurrentlyLoading, scene, done.Task());
-    Raise(failed ? *self->onSceneLoadFailed : *self->onSceneLoaded, scene);
+    if (!canceled) {
+        Raise(failed ? *self->onSceneLoadFailed : *self->onSceneLoaded, scene);
+    }
     if (!scene->ShouldBeLoaded()->Value()) {
         UpdateScenesEndOfFrame(self).Forget();
     }
@@ -148,6 +154,9 @@ tasks::Task<> KavoSceneManager::UnloadScene(sys::Ref<KavoSceneManager> self, sys
             auto hidden = OnHideTransition(self, scene);
             co_await hidden;
         }
+    } catch (const sys::OperationCanceledException&) {
+        // The engine shut down under the unload: not an error.
+        failed = true;
     } catch (...) {
         failed = true;
         sys::Log::CurrentException();

@@ -27,12 +27,17 @@ TEST(RingfortAutoplay, AFreshPlayerAcceptsTheTermsAndWinsLevelOne) {
             data, std::string("--autoplay --levels 1 --frames 60000 --seed ") + seed, settings);
         EXPECT_EQ(run.code, 0) << run.output;
         EXPECT_NE(run.output.find("level 1: won, wave 3/3, "), std::string::npos) << run.output;
+        // Shutdown cancels what is still running; that is no error either.
+        for (const char* line : {"[Exception]", "[Error]"}) {
+            EXPECT_EQ(run.output.find(line), std::string::npos) << run.output;
+        }
 
         const std::string log = ReadAll(data.Path() + "/ringfort.log");
         EXPECT_NE(log.find("Bootstrapper BootstrapAcceptTermsOfService completed"), std::string::npos);
         EXPECT_NE(log.find("Bootstrapping completed"), std::string::npos);
         EXPECT_NE(log.find("[Info] Autoplay level 1: won, wave 3/3, "), std::string::npos) << log;
         EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
         EXPECT_EQ(log.find("Autoplay: a skill choice is open"), std::string::npos);
     }
 }

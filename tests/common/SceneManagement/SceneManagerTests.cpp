@@ -151,6 +151,23 @@ TEST_F(SceneManagerTest, HidingSwitchesOffOnlyTheRootsThatWereOnAndShowingSwitch
     }
 }
 
+TEST_F(SceneManagerTest, ALoadCancelledByTheEngineIsNeitherReportedNorLogged) {
+    Register("A");
+    auto a = MakeScene("A");
+    MakeManager({a})->Initialize();
+    flags["A"]->SetValue(true);
+    for (int frame = 0; frame < 5 && !manager->IsAnySceneLoadingOrUnloading()->Value(); ++frame) {
+        Step(1);
+    }
+    ASSERT_TRUE(manager->IsAnySceneLoadingOrUnloading()->Value());
+    ASSERT_FALSE(EngineHas("A"));
+    // What the engine does to a load still pending when it shuts down.
+    engine.Scenes().UnloadAll();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(log->Count(sys::LogLevel::Exception), 0u);
+    EXPECT_EQ(log->Count(sys::LogLevel::Error), 0u);
+}
+
 TEST_F(SceneManagerTest, HiddenSceneWithoutActiveHandlerTakesInputAgainWhenShown) {
     Register("Bg");
     auto bg = MakeScene("Bg", true);

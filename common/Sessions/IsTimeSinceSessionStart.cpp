@@ -64,8 +64,13 @@ void IsTimeSinceSessionStart::CancelWait() {
 
 tasks::Task<> IsTimeSinceSessionStart::WaitUntilFulfilled(std::shared_ptr<Owner> owner,
                                                           tasks::CancellationToken token) {
-    co_await tasks::WaitUntil([owner] { return !owner->condition || owner->condition->GetIsFulfilled(); },
-                              tasks::PlayerLoopTiming::Update, token);
+    // GCC 12 destroys a capturing lambda's temporaries inside co_await twice: name the awaitable and
+    // capture a raw pointer, which the coroutine's own `owner` keeps alive.
+    Owner* watched = owner.get();
+    auto fulfilled =
+        tasks::WaitUntil([watched] { return !watched->condition || watched->condition->GetIsFulfilled(); },
+                         tasks::PlayerLoopTiming::Update, token);
+    co_await fulfilled;
     if (owner->condition && !token.IsCancellationRequested()) {
         owner->condition->UpdateIsFulfilled();
     }

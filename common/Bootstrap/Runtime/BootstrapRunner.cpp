@@ -163,8 +163,10 @@ tasks::Task<> BootstrapRunner::WatchTimeout(sys::Ref<BootstrapRunner> self, std:
                                             sys::TimeSpan retryTimeout, tasks::CancellationToken token) {
     BootstrapRunner* runner = self.get();
     try {
-        co_await tasks::WaitWhile([runner] { return runner->IsTimeoutBlocked(); },
-                                  tasks::PlayerLoopTiming::Update, token);
+        // Named: GCC 12 mishandles the temporaries of a lambda made inside co_await.
+        auto unblocked = tasks::WaitWhile([runner] { return runner->IsTimeoutBlocked(); },
+                                          tasks::PlayerLoopTiming::Update, token);
+        co_await unblocked;
         co_await tasks::Delay(retryTimeout.TotalSeconds(), tasks::DelayType::DeltaTime,
                               tasks::PlayerLoopTiming::Update, token);
     } catch (const sys::OperationCanceledException&) {

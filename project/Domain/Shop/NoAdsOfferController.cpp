@@ -42,7 +42,11 @@ tasks::Task<> NoAdsOfferController::Show(std::shared_ptr<NoAdsOfferController> s
     }
     self->offerPopUp_->Load();
     auto shouldBeLoaded = self->offerPopUp_->Scene()->ShouldBeLoaded();
-    co_await tasks::WaitWhile([shouldBeLoaded] { return shouldBeLoaded->Value(); });
+    // Named, with a raw capture kept alive by `shouldBeLoaded`: GCC 12 destroys a capturing lambda's
+    // temporaries inside co_await twice.
+    auto* loaded = shouldBeLoaded.get();
+    auto closed = tasks::WaitWhile([loaded] { return loaded->Value(); });
+    co_await closed;
 }
 
 } // namespace Kavo::Template::Shop

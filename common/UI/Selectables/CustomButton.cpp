@@ -15,6 +15,12 @@ void CustomButton::OnDisable() {
     CancelTransition();
 }
 
+void CustomButton::OnDestroy() {
+    engine::Button::OnDestroy();
+    // Buttons that list each other would otherwise keep each other alive.
+    otherButtonsToTransition.clear();
+}
+
 void CustomButton::CancelTransition() {
     if (cancellationTokenSource_) {
         cancellationTokenSource_->Cancel();

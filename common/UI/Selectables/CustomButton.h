@@ -45,6 +45,7 @@ protected:
     }
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void CancelTransition();

@@ -5,6 +5,7 @@
 #include "tasks/TaskCompletionSource.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Kavo::UI;
 using sys::TimeSpan;
@@ -126,10 +127,13 @@ public:
     sys::DateTimeOffset GetNowUTC() override { return {}; }
     TimeSpan GetTimeUntilMidnight() override { return untilMidnight; }
     TimeSpan GetTimeUntilMidnightUTC() override { return untilMidnight; }
-    tasks::Task<> WaitUntilNextDay(tasks::CancellationToken) override {
+    // Ends the wait when cancelled, as the real provider does; a wait left pending would keep its routine.
+    tasks::Task<> WaitUntilNextDay(tasks::CancellationToken token) override {
         ++waits;
+        registrations.push_back(token.Register([wait = nextDay] { wait->TrySetCanceled(); }));
         return nextDay->Task();
     }
+    std::vector<tasks::CancellationTokenRegistration> registrations;
     bool IsToday(const sys::DateTimeOffset&) override { return true; }
     bool IsOtherDayInFuture(const sys::DateTimeOffset&) override { return false; }
     bool IsOtherDayInPast(const sys::DateTimeOffset&) override { return false; }

@@ -7,6 +7,7 @@
 #include "Ads/RewardedAdReactiveAsset.h"
 #include "Analytics/AnalyticsServiceReactiveAsset.h"
 #include "Audio/AudioReactiveAssets.h"
+#include "BattlePass/BattlePassReactiveAssets.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Cameras/CameraReactiveAsset.h"
 #include "ColorPalettes/ColorPaletteAssets.h"
@@ -100,6 +101,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     AdPlacements::RegisterIncomeAdPlacementsAssetClasses(db);
     AcceptTermsOfService::RegisterAcceptTermsOfServiceAssetClasses(db);
     Kavo::Energy::RegisterEnergyAssetClasses(db);
+    Kavo::BattlePass::RegisterBattlePassAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
     ReactiveAssets::RegisterReactiveAssetClass<SceneManagement::SceneLoaderReactiveAsset>(

@@ -8,6 +8,7 @@
 #include "system/Log.h"
 #include "tasks/Awaitables.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,7 +137,7 @@ void BuildOverlay(Scene&) {
 }
 
 int Usage(int code) {
-    std::printf("usage: engine-demo [--frames N] [--realtime] [--data DIR]\n");
+    std::fprintf(code == 0 ? stdout : stderr, "usage: engine-demo [--frames N] [--realtime] [--data DIR]\n");
     return code;
 }
 
@@ -149,7 +150,17 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
+            // 1 to 100000 frames, digits only: the demo's scene needs at least one frame.
+            const char* text = argv[++i];
+            char* end = nullptr;
+            errno = 0;
+            const long n = std::strtol(text, &end, 10);
+            if (*text < '0' || *text > '9' || *end != '\0' || errno != 0 || n < 1 || n > 100000) {
+                std::fprintf(stderr,
+                             "engine-demo: --frames needs a whole number from 1 to 100000, not '%s'\n", text);
+                return 2;
+            }
+            frames = static_cast<int>(n);
         } else if (arg == "--realtime") {
             realTime = true;
         } else if (arg == "--data" && i + 1 < argc) {

@@ -42,6 +42,10 @@ protected:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnApplicationQuit() {}
+    // The app went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    // The app lost (false) or regained (true) the player's focus.
+    virtual void OnApplicationFocus(bool /*focused*/) {}
 
 private:
     friend class Lifecycle;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace engine {
 
@@ -48,6 +49,9 @@ Engine::~Engine() {
     }
     current = previous_;
     tasks::PlayerLoop::SetCurrent(previousLoop_);
+    if (wallClockSeconds_) {
+        sys::DateTimeOffset::ResetClock();
+    }
 }
 
 Engine& Engine::Current() {
@@ -74,6 +78,9 @@ void Engine::Step(double deltaSeconds) {
     current = this;
     tasks::PlayerLoop* savedLoop = tasks::PlayerLoop::Current();
     tasks::PlayerLoop::SetCurrent(&loop_);
+    if (wallClockSeconds_ && deltaSeconds > 0.0) {
+        *wallClockSeconds_ += deltaSeconds;
+    }
     loop_.RunFrame(deltaSeconds);
     RunPendingDestroys();
     if (prefs_ && prefs_->IsDirty()) {
@@ -95,6 +102,33 @@ void Engine::Shutdown() {
     }
     if (prefs_) {
         prefs_->Save();
+    }
+}
+
+void Engine::StartWallClockAt(const sys::DateTimeOffset& start) {
+    // Shared with the clock, which a late reader may call after the engine is gone.
+    wallClockSeconds_ = std::make_shared<double>(0.0);
+    sys::DateTimeOffset::SetClock([start, seconds = wallClockSeconds_] {
+        return start.AddTicks(static_cast<std::int64_t>(*seconds * sys::TimeSpan::TicksPerSecond));
+    });
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    for (const auto& b : CollectBehaviours()) {
+        if (!b->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (paused) {
+            Lifecycle::CallApplicationFocus(*b, false);
+            Lifecycle::CallApplicationPause(*b, true);
+        } else {
+            Lifecycle::CallApplicationPause(*b, false);
+            Lifecycle::CallApplicationFocus(*b, true);
+        }
     }
 }
 
@@ -224,11 +258,17 @@ std::int32_t HeadlessRunner::Run(std::int32_t frames) {
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
     std::int32_t ran = 0;
+    double away = 0.0;
     while ((frames < 0 || ran < frames) && !engine_.App().QuitRequested()) {
-        engine_.Step(delta_);
+        engine_.Step(delta_ + std::exchange(away, 0.0));
         ++ran;
         if (afterFrame_) {
             afterFrame_(ran);
+        }
+        if (ran == backgroundFrame_) {
+            engine_.SetApplicationPaused(true);
+            away = backgroundSeconds_;
+            engine_.SetApplicationPaused(false);
         }
         if (realTime_) {
             next += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(delta_));

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/physics/PhysicsSystem2D.h"
+#include "system/DateTimeOffset.h"
 #include "tasks/PlayerLoop.h"
 
 #include <memory>
@@ -58,6 +59,12 @@ public:
     // by the runner once; the destructor then unloads the scenes.
     void Shutdown();
 
+    // The app goes to the background (focus lost, then paused) or comes back (resumed, then
+    // focused): OnApplicationFocus and OnApplicationPause reach every active behaviour. The loop is
+    // not stepped meanwhile; the next frame's delta holds the whole absence.
+    void SetApplicationPaused(bool paused);
+    bool IsApplicationPaused() const { return paused_; }
+
     tasks::PlayerLoop& Loop() { return loop_; }
     tasks::Time& GetTime() { return loop_.Time(); }
     SceneSystem& Scenes() { return scenes_; }
@@ -68,6 +75,10 @@ public:
     // The default 2D world and its settings.
     PhysicsSystem2D& Physics2D() { return *physics2d_; }
     const std::shared_ptr<PhysicsSystem2D>& Physics2DShared() const { return physics2d_; }
+    // From now on the wall clock (DateTimeOffset::UtcNow) reads `start` plus the real time of the
+    // frames stepped since, so that a headless run repeats from one run to the next. The system
+    // clock comes back when the engine goes.
+    void StartWallClockAt(const sys::DateTimeOffset& start);
     // Opened on first use, in the persistent data folder ("PlayerPrefs.json").
     PlayerPrefsStore& Prefs();
 
@@ -110,7 +121,10 @@ private:
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<sys::Ref<GameObject>> destroyObjects_;
     std::vector<sys::Ref<Component>> destroyComponents_;
+    // Seconds of real time the wall clock has advanced; shared with the installed clock.
+    std::shared_ptr<double> wallClockSeconds_;
     int deferLifecycle_ = 0;
+    bool paused_ = false;
     bool shuttingDown_ = false;
     bool shutdownDone_ = false;
 };
@@ -124,6 +138,12 @@ public:
     void SetRealTime(bool paced) { realTime_ = paced; }
     // Called after each frame with its number (from 1).
     void SetAfterFrame(std::function<void(std::int32_t)> callback) { afterFrame_ = std::move(callback); }
+    // After frame `frame` the app spends `seconds` in the background, as a phone's does: paused,
+    // no frames, and the next frame's real delta holds the whole stay.
+    void SimulateBackgroundStay(std::int32_t frame, double seconds) {
+        backgroundFrame_ = frame;
+        backgroundSeconds_ = seconds;
+    }
     // Runs up to `frames` frames (negative: until quit); returns the frames run. Shuts the engine
     // down at the end.
     std::int32_t Run(std::int32_t frames);
@@ -133,6 +153,8 @@ private:
     double delta_ = 1.0 / 60.0;
     bool realTime_ = false;
     std::function<void(std::int32_t)> afterFrame_;
+    std::int32_t backgroundFrame_ = -1;
+    double backgroundSeconds_ = 0.0;
 };
 
 } // namespace engine

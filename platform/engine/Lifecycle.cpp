@@ -95,6 +95,14 @@ void Lifecycle::CallApplicationQuit(Behaviour& b) {
     Guarded(b, [&] { b.OnApplicationQuit(); });
 }
 
+void Lifecycle::CallApplicationPause(Behaviour& b, bool paused) {
+    Guarded(b, [&] { b.OnApplicationPause(paused); });
+}
+
+void Lifecycle::CallApplicationFocus(Behaviour& b, bool focused) {
+    Guarded(b, [&] { b.OnApplicationFocus(focused); });
+}
+
 void Lifecycle::TearDownComponent(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         if (b->onEnableCalled_) {

@@ -21,6 +21,8 @@ public:
     static void CallUpdate(Behaviour& b);
     static void CallLateUpdate(Behaviour& b);
     static void CallApplicationQuit(Behaviour& b);
+    static void CallApplicationPause(Behaviour& b, bool paused);
+    static void CallApplicationFocus(Behaviour& b, bool focused);
     static bool IsUpdatable(const Behaviour& b) { return b.started_ && b.onEnableCalled_ && b.IsAlive(); }
     static bool StartPending(const Behaviour& b) { return !b.started_; }
     static bool& StartQueued(Behaviour& b) { return b.startQueued_; }

@@ -15,6 +15,7 @@
 #include "tasks/TaskCompletionSource.h"
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -40,7 +41,16 @@ public:
 
     template <class A> struct Awaiter;
 
+    // Routine frames alive now (started or not), for tests that check that nothing of a destroyed
+    // owner keeps running.
+    static std::int64_t LiveCount() { return LiveFrames(); }
+
     struct promise_type {
+        promise_type() { ++LiveFrames(); }
+        ~promise_type() { --LiveFrames(); }
+        promise_type(const promise_type&) = delete;
+        promise_type& operator=(const promise_type&) = delete;
+
         RoutineState* state = nullptr;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -65,6 +75,10 @@ public:
     };
 
 private:
+    static std::int64_t& LiveFrames() {
+        static std::int64_t count = 0;
+        return count;
+    }
     friend class Behaviour;
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle Release() { return std::exchange(handle_, {}); }

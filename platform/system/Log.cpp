@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace sys {
 
@@ -39,7 +40,8 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
-    LogEntry entry{level, std::string(message), context ? context->ToString() : std::string()};
+    LogEntry entry{level, std::string(message), context ? context->ToString() : std::string(),
+                   DateTimeOffset::UtcNow()};
     std::vector<Ref<ILogSink>> sinks;
     bool toStderr = false;
     {
@@ -108,20 +110,36 @@ void Log::SetStderrMinimumLevel(LogLevel level) {
     state.stderrMinimum = level;
 }
 
-void StderrLogSink::Write(const LogEntry& entry) {
-    if (entry.context.empty()) {
-        std::fprintf(stderr, "[%s] %s\n", LogLevelName(entry.level), entry.message.c_str());
-    } else {
-        std::fprintf(stderr, "[%s] %s (%s)\n", LogLevelName(entry.level), entry.message.c_str(),
-                     entry.context.c_str());
+std::string FormatLogLine(const LogEntry& entry) {
+    const DateTime t = entry.time.UtcDateTime();
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ ", t.Year(), t.Month(), t.Day(),
+                  t.Hour(), t.Minute(), t.Second(), t.Millisecond());
+    std::string line = stamp;
+    line += '[';
+    line += LogLevelName(entry.level);
+    line += "] ";
+    line += entry.message;
+    if (!entry.context.empty()) {
+        line += " (" + entry.context + ")";
     }
+    line += '\n';
+    return line;
 }
 
-FileLogSink::FileLogSink(std::string path) : path_(std::move(path)) {
+void StderrLogSink::Write(const LogEntry& entry) {
+    std::fputs(FormatLogLine(entry).c_str(), stderr);
+}
+
+FileLogSink::FileLogSink(std::string path, std::uintmax_t maxBytes)
+    : path_(std::move(path)), maxBytes_(maxBytes) {
     file_ = std::fopen(path_.c_str(), "a");
     if (!file_) {
         throw IOException("Could not open log file '" + path_ + "'.");
     }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path_, ec);
+    written_ = ec ? 0 : size;
 }
 
 FileLogSink::~FileLogSink() {
@@ -131,13 +149,47 @@ FileLogSink::~FileLogSink() {
 }
 
 void FileLogSink::Write(const LogEntry& entry) {
-    if (entry.context.empty()) {
-        std::fprintf(file_, "[%s] %s\n", LogLevelName(entry.level), entry.message.c_str());
-    } else {
-        std::fprintf(file_, "[%s] %s (%s)\n", LogLevelName(entry.level), entry.message.c_str(),
-                     entry.context.c_str());
+    std::lock_guard lock(mutex_);
+    if (full_) {
+        return;
     }
+    std::string line = FormatLogLine(entry);
+    if (maxBytes_ > 0 && written_ + line.size() > maxBytes_) {
+        full_ = true;
+        LogEntry note{LogLevel::Warning,
+                      "The log file reached its limit of " + std::to_string(maxBytes_) +
+                          " bytes; the rest of this run is not written to it",
+                      {},
+                      entry.time};
+        line = FormatLogLine(note);
+    }
+    std::fputs(line.c_str(), file_);
     std::fflush(file_);
+    written_ += line.size();
+}
+
+void FileLogSink::Rotate(const std::string& path, int keep) {
+    namespace fs = std::filesystem;
+    const fs::path p(path);
+    auto numbered = [&](int n) {
+        if (n == 0) {
+            return p;
+        }
+        fs::path q = p;
+        q.replace_filename(p.stem().string() + "." + std::to_string(n) + p.extension().string());
+        return q;
+    };
+    std::error_code ec;
+    if (keep <= 1) {
+        fs::remove(p, ec);
+        return;
+    }
+    fs::remove(numbered(keep - 1), ec);
+    for (int n = keep - 2; n >= 0; --n) {
+        if (fs::exists(numbered(n), ec)) {
+            fs::rename(numbered(n), numbered(n + 1), ec);
+        }
+    }
 }
 
 void CaptureLogSink::Write(const LogEntry& entry) {

@@ -1,8 +1,10 @@
 // The engine's log with its four levels. Lines go to every attached sink.
 #pragma once
 
+#include "system/DateTimeOffset.h"
 #include "system/Object.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -21,7 +23,12 @@ struct LogEntry {
     std::string message;
     // The text of the object the line is about (empty when none was given).
     std::string context;
+    // The wall clock's moment of the line (the run's clock: virtual in a headless run).
+    DateTimeOffset time;
 };
+
+// "2025-01-01T12:00:00.016Z [Info] message (context)", as the stream and file sinks write it.
+std::string FormatLogLine(const LogEntry& entry);
 
 class ILogSink {
 public:
@@ -55,17 +62,27 @@ public:
     void Write(const LogEntry& entry) override;
 };
 
-// Appends lines to a file ("[Level] message"), flushing each.
+// Appends lines to a file, flushing each. With a size limit, the line that would pass it is
+// replaced by one warning, and the rest of the run is not written there.
 class FileLogSink final : public ILogSink {
 public:
-    explicit FileLogSink(std::string path);
+    // Throws IOException when the file cannot be opened. `maxBytes` 0: no limit.
+    explicit FileLogSink(std::string path, std::uintmax_t maxBytes = 0);
     ~FileLogSink() override;
     void Write(const LogEntry& entry) override;
     const std::string& Path() const { return path_; }
 
+    // Keeps the last `keep` runs' logs: `path` becomes "<stem>.1<ext>", that one "<stem>.2<ext>",
+    // and so on; the oldest beyond `keep` - 1 is removed. A missing file is skipped.
+    static void Rotate(const std::string& path, int keep);
+
 private:
+    std::mutex mutex_;
     std::string path_;
     std::FILE* file_ = nullptr;
+    std::uintmax_t maxBytes_;
+    std::uintmax_t written_ = 0;
+    bool full_ = false;
 };
 
 // Keeps every entry, for tests to assert on exact lines.

@@ -139,8 +139,19 @@ template <class T> struct FinalAwaiter {
     void await_resume() const noexcept {}
 };
 
+// Task coroutine frames alive now (single-threaded, as the loop is).
+inline std::int64_t& LiveTaskFrames() {
+    static std::int64_t count = 0;
+    return count;
+}
+
 template <class T> class PromiseBase {
 public:
+    PromiseBase() { ++LiveTaskFrames(); }
+    ~PromiseBase() { --LiveTaskFrames(); }
+    PromiseBase(const PromiseBase&) = delete;
+    PromiseBase& operator=(const PromiseBase&) = delete;
+
     std::shared_ptr<StateOf<T>> state = std::make_shared<StateOf<T>>();
 
     Task<T> get_return_object();
@@ -184,6 +195,12 @@ template <class T> struct TaskAwaiter {
 };
 
 } // namespace detail
+
+// Task coroutines whose frames are alive (running or suspended), for tests that check that
+// nothing of a disposed owner keeps running.
+inline std::int64_t LiveTaskCount() {
+    return detail::LiveTaskFrames();
+}
 
 // A handle to a running or completed task; see the file comment for its semantics.
 template <class T> class Task {

@@ -68,7 +68,7 @@ TEST(Ringfort, HeadlessRunCompletesTheStartUp) {
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("Bootstrapper BootstrapProjectInternal completed in"), std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("seconds after 0 retries"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" ms after 0 retries"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("[Exception]"), std::string::npos) << run.output;
 }

@@ -37,6 +37,9 @@ private:
     std::string path_;
 };
 
+// The whole text of a file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // The repository's root folder (for tests that read the shipped assets).
 std::string SourceDir();
 

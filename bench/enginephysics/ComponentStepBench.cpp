@@ -134,5 +134,9 @@ void EngineFrameWithOneFixedStep(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ComponentStep)->Args({200, 500})->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineFrameWithOneFixedStep)->Args({200, 500})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComponentStep)->Args({30, 20})->Args({200, 500})->Args({1000, 2000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFrameWithOneFixedStep)
+    ->Args({30, 20})
+    ->Args({200, 500})
+    ->Args({1000, 2000})
+    ->Unit(benchmark::kMicrosecond);

@@ -62,6 +62,9 @@ void BootstrapInAppPurchases::BindProducts() {
         throw sys::InvalidOperationException("The purchases step was given no store");
     }
     auto manager = Bind<InAppPurchaseManager>(sys::MakeRef<InAppPurchaseManager>(store));
+    if (HasValue<Saving::ISaveWrites>()) {
+        manager->SetSaveWrites(Get<Saving::ISaveWrites>());
+    }
     auto overlayLoader = Get<SceneManagement::ISceneLoader>(sys::Any(iapRequestOverlaySceneId_));
     auto handler = processIapRequestHandler_;
     BindAllReactiveAssets<ConsumableInAppPurchaseReactiveAsset, ConsumableInAppPurchase>(

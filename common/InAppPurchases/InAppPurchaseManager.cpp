@@ -251,9 +251,8 @@ tasks::Task<> InAppPurchaseManager::GrantUnrequested(sys::WeakRef<InAppPurchaseM
                         " failed; it stays unconfirmed: " + sys::Log::Describe(error));
         co_return;
     }
-    auto self = weak.lock();
-    if (self && !self->disposed_ && self->controller_) {
-        self->controller_->ConfirmPendingPurchase(product);
+    if (auto self = weak.lock(); self && !self->disposed_) {
+        self->Confirm(product);
     }
 }
 
@@ -262,7 +261,41 @@ void InAppPurchaseManager::ConfirmPendingPurchase(const std::string& productId) 
         return;
     }
     if (auto product = controller_->WithId(productId)) {
+        Confirm(product);
+    }
+}
+
+void InAppPurchaseManager::Confirm(const sys::Ref<services::Product>& product) {
+    if (!controller_) {
+        return;
+    }
+    if (!saveWrites_) {
         controller_->ConfirmPendingPurchase(product);
+        return;
+    }
+    // Asked for now, after the grant, so the write awaited holds it.
+    tasks::Task<> written;
+    try {
+        written = saveWrites_->WhenChangesWritten();
+    } catch (const std::exception&) {
+        written = tasks::Task<>::FromException(std::current_exception());
+    }
+    ConfirmWhenWritten(weak_from_this(), std::move(written), product).Forget();
+}
+
+tasks::Task<> InAppPurchaseManager::ConfirmWhenWritten(sys::WeakRef<InAppPurchaseManager> weak,
+                                                       tasks::Task<> written,
+                                                       sys::Ref<services::Product> product) {
+    try {
+        co_await written;
+    } catch (const std::exception& error) {
+        sys::Log::Warning("The save holding the purchase of " + product->Definition().id +
+                          " was not written; it stays unconfirmed: " + sys::Log::Describe(error));
+        co_return;
+    }
+    auto self = weak.lock();
+    if (self && !self->disposed_ && self->controller_) {
+        self->controller_->ConfirmPendingPurchase(product);
     }
 }
 

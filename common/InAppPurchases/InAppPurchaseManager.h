@@ -7,11 +7,13 @@
 // itself once owned, and a purchase delivered with no request pending (after a kill, a deferred
 // approval, an answer after the time-out) goes to the registered unrequested-purchase handler and
 // is confirmed when that handler's grant completes. Without a handler it stays unconfirmed, so
-// the store delivers it again at the next start.
+// the store delivers it again at the next start. With a save writer set, each confirmation also
+// waits until the save that holds the grant has been written, so a kill first loses no purchase.
 #pragma once
 
 #include "InAppPurchases/PurchaseResultState.h"
 #include "Initalizables/IInitializable.h"
+#include "Saving/ISaveWrites.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
@@ -84,6 +86,9 @@ public:
     void SetUnrequestedPurchaseHandler(UnrequestedPurchaseHandler handler) {
         unrequestedHandler_ = std::move(handler);
     }
+    // Confirmations asked for from now on wait for the next successful write of these saves; a
+    // write that never succeeds leaves the purchase pending for the store to deliver again.
+    void SetSaveWrites(sys::Ref<Saving::ISaveWrites> saveWrites) { saveWrites_ = std::move(saveWrites); }
 
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsInitialized() const { return isInitialized_; }
     bool IsPurchasing() const { return isPurchasing_; }
@@ -115,6 +120,9 @@ private:
     static tasks::Task<> GrantUnrequested(sys::WeakRef<InAppPurchaseManager> weak,
                                           UnrequestedPurchaseHandler handler,
                                           sys::Ref<services::Product> product);
+    static tasks::Task<> ConfirmWhenWritten(sys::WeakRef<InAppPurchaseManager> weak, tasks::Task<> written,
+                                            sys::Ref<services::Product> product);
+    void Confirm(const sys::Ref<services::Product>& product);
     void StartStore();
     void Fail(const sys::Ref<services::Product>& product, const std::string& productId,
               services::PurchaseFailureReason reason);
@@ -135,6 +143,7 @@ private:
     bool isPurchasing_ = false;
     std::map<std::string, Completion> pendingPurchases_;
     UnrequestedPurchaseHandler unrequestedHandler_;
+    sys::Ref<Saving::ISaveWrites> saveWrites_;
     std::int32_t startFailures_ = 0;
     sys::Ref<tasks::CancellationTokenSource> lifetime_ = sys::MakeRef<tasks::CancellationTokenSource>();
     bool disposed_ = false;

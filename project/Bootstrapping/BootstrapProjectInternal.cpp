@@ -57,6 +57,7 @@
 #include "Presentation/Battle/ProjectilePresenters.h"
 #include "ProcessingPipelines/ProcessingPipeline.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManager.h"
+#include "Saving/DeferredSaveWrites.h"
 #include "Saving/MemoryPackSerializer.h"
 #include "ScreenEffects/ScreenEffect.h"
 #include "ScreenEffects/ScreenEffectReactiveAsset.h"
@@ -244,6 +245,9 @@ void BootstrapProjectInternal::LoadSaveData() {
     // The purchases record is reached through the bound save (a record bound on its own would be a
     // copy that the save file never sees).
     Bind<std::string>(saveData->MetaSaveData->SDKUserId, Any(UserIdKey));
+    // Store confirmations wait for the save writer, made last; purchases granted before then wait
+    // for its first write.
+    Bind<Saving::ISaveWrites>(sys::MakeRef<Saving::DeferredSaveWrites>());
 }
 
 sys::Ref<services::IStore> BootstrapProjectInternal::RunStore() const {
@@ -436,9 +440,12 @@ void BootstrapProjectInternal::InstallSaveDataControllers() {
     Bind<MetaSaveDataController>(sys::MakeRef<MetaSaveDataController>(
         saveData->MetaSaveData, nullptr, counter->AdsWatchedCount(), isNoAdsPurchased, purchases,
         Get<TimeProviders::ITimeProvider>(), Get<Sessions::ISessionProvider>()));
-    Bind<Template::Saving::GameSaveDataController>(sys::MakeRef<Template::Saving::GameSaveDataController>(
-        Get<Saving::ISerializerToPath>(), saveData, GetAllOfType<Saving::ISaveDataController>(),
-        Get<TimeProviders::ITimeProvider>(), nullptr, std::static_pointer_cast<sys::Object>(runner.lock())));
+    auto saves =
+        Bind<Template::Saving::GameSaveDataController>(sys::MakeRef<Template::Saving::GameSaveDataController>(
+            Get<Saving::ISerializerToPath>(), saveData, GetAllOfType<Saving::ISaveDataController>(),
+            Get<TimeProviders::ITimeProvider>(), nullptr,
+            std::static_pointer_cast<sys::Object>(runner.lock())));
+    std::dynamic_pointer_cast<Saving::DeferredSaveWrites>(Get<Saving::ISaveWrites>())->Attach(saves);
 }
 
 } // namespace Kavo::Ringfort::Bootstrapping

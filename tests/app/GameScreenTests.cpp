@@ -145,20 +145,6 @@ void Click(Game& game, const sys::Ref<engine::GameObject>& object) {
     game.Frames(2);
 }
 
-bool AnyPopUpLoaded(const Game& game);
-
-// A top bar button: clicked, or pressed while a stale pop-up background takes the clicks above it.
-void ClickTopBar(Game& game, const std::string& name) {
-    auto dim = game.Object(boot::Scenes::PopUpBackground, "Dim");
-    if (dim && dim->ActiveInHierarchy() && !AnyPopUpLoaded(game)) {
-        std::printf("note: the stale pop-up background takes the click; %s pressed instead\n", name.c_str());
-        game.Find(boot::Scenes::TopBar, name)->Press();
-        game.Frames(2);
-        return;
-    }
-    Click(game, game.Object(boot::Scenes::TopBar, name));
-}
-
 bool AnyPopUpLoaded(const Game& game) {
     for (const char* scene :
          {boot::Scenes::IdlePopUp, boot::Scenes::SettingsPopUp, boot::Scenes::RewardsPopUp,
@@ -171,16 +157,23 @@ bool AnyPopUpLoaded(const Game& game) {
     return false;
 }
 
-// The pop-up background can stay up after every pop-up has gone, dimming the page or battle
-// under it (being mended). Until then a colour under it is checked by its hue only, and the exact
-// colour check is skipped with this note.
+// The pop-up background's dim up with no pop-up over it, darkening and blocking what is under it.
 bool StaleDim(const Game& game) {
     auto dim = game.Object(boot::Scenes::PopUpBackground, "Dim");
-    if (dim && dim->ActiveInHierarchy() && !AnyPopUpLoaded(game)) {
-        std::printf("note: the pop-up background is up with no pop-up; exact colours under it not checked\n");
-        return true;
-    }
-    return false;
+    return dim && dim->ActiveInHierarchy() && !AnyPopUpLoaded(game);
+}
+
+// A first session opens on a skill choice over the battle; its dim takes every click until a
+// skill is chosen.
+void PastTheFirstSkillChoice(Game& game) {
+    ASSERT_TRUE(game.Until(
+        [&] { return game.Loaded(boot::Scenes::SkillChoicePopUp) && !game.Loaded(boot::LoadingSceneName); },
+        60 * 60));
+    // Past the show-up, when the entries take input.
+    game.Frames(120);
+    Click(game, game.Object(boot::Scenes::SkillChoicePopUp, "Entry0"));
+    ASSERT_TRUE(game.Until([&] { return !game.Loaded(boot::Scenes::SkillChoicePopUp); }, 300));
+    EXPECT_FALSE(StaleDim(game));
 }
 
 bool Reddish(const Rgb& c) {
@@ -382,16 +375,14 @@ TEST_F(GameScreenTest, DISABLED_TheWonPopUpNamesTheNextLevel) {
     EXPECT_EQ(picture->Fill(OnScreen(game.Object(scene, "ContinueButton"))), (Rgb{77, 168, 92}));
 }
 
-// Disabled: the shop button (clicked, or pressed under a stale dim) does not load the shop page
-// in this run; not yet found why.
-TEST_F(GameScreenTest, DISABLED_TheShopPageShowsAGemCardAtTheStoresPrice) {
+TEST_F(GameScreenTest, TheShopPageShowsAGemCardAtTheStoresPrice) {
     AcceptedTerms();
     Game game(dir.Path());
     auto store = [&] { return game.Container()->Get<Kavo::InAppPurchases::InAppPurchaseManager>(); };
     ASSERT_TRUE(game.Until([&] { return game.Bootstrapped() && store()->IsInitialized()->Value(); }))
         << Log();
-    game.Frames(10);
-    ClickTopBar(game, "ShopButton");
+    ASSERT_NO_FATAL_FAILURE(PastTheFirstSkillChoice(game));
+    Click(game, game.Object(boot::Scenes::TopBar, "ShopButton"));
     ASSERT_TRUE(game.Until([&] { return game.Loaded(boot::Scenes::ShopPage); })) << Log();
     game.Frames(10);
     const char* scene = boot::Scenes::ShopPage;
@@ -407,26 +398,23 @@ TEST_F(GameScreenTest, DISABLED_TheShopPageShowsAGemCardAtTheStoresPrice) {
     EXPECT_EQ(TextOf(game, scene, "HardCurrencyOffer0/Amount"), "80 gems");
 
     auto picture = Draw("shop");
-    const bool dimmed = StaleDim(game);
-    const auto cardRect = OnScreen(card);
+    EXPECT_FALSE(StaleDim(game));
     const auto buy = OnScreen(game.Object(scene, "HardCurrencyOffer0/BuyButton"));
-    if (!dimmed) {
-        EXPECT_EQ(picture->Fill(cardRect), Bytes(Colors::Panel));
-        EXPECT_EQ(picture->Fill(buy), Bytes(Colors::Accept));
-    }
+    // The card's nearly opaque panel over the page.
+    EXPECT_TRUE(Near(picture->Fill(OnScreen(card)), Bytes(Colors::Panel)));
+    EXPECT_EQ(picture->Fill(buy), Bytes(Colors::Accept));
     EXPECT_GT(picture->Lit(static_cast<int>(buy.x), static_cast<int>(buy.y),
                            static_cast<int>(buy.x + buy.width), static_cast<int>(buy.y + buy.height)),
-              dimmed ? 0 : 100);
+              100);
 }
 
-// Disabled: as the shop: the settings button does not load its pop-up in this run.
-TEST_F(GameScreenTest, DISABLED_TheSettingsPopUpShowsItsThreeSwitches) {
+TEST_F(GameScreenTest, TheSettingsPopUpShowsItsThreeSwitches) {
     AcceptedTerms();
     Game game(dir.Path());
     ASSERT_TRUE(game.Until([&] { return game.Bootstrapped() && game.Loaded(boot::Scenes::TopBar); }))
         << Log();
-    game.Frames(10);
-    ClickTopBar(game, "SettingsButton");
+    ASSERT_NO_FATAL_FAILURE(PastTheFirstSkillChoice(game));
+    Click(game, game.Object(boot::Scenes::TopBar, "SettingsButton"));
     ASSERT_TRUE(game.Until([&] { return game.Loaded(boot::Scenes::SettingsPopUp); })) << Log();
     game.Frames(30);
     const char* scene = boot::Scenes::SettingsPopUp;
@@ -450,9 +438,11 @@ TEST_F(GameScreenTest, DISABLED_TheSettingsPopUpShowsItsThreeSwitches) {
     }
     // A click on the music switch turns it off: its knob goes, the track shows.
     Click(game, game.Object(scene, "Music/Toggle"));
+    game.Frames(10);
     auto off = Draw("settings-music-off");
     EXPECT_FALSE(game.Object(scene, "Music/Toggle")->GetComponent<engine::Toggle>()->IsOn());
     const auto knob = OnScreen(game.Object(scene, "Music/Toggle/On"));
-    EXPECT_EQ(off->At(knob.Center()), Bytes(Colors::BarBack));
+    // The knob faded to nothing over the track: the track's colour within a blend's rounding.
+    EXPECT_TRUE(Near(off->At(knob.Center()), Bytes(Colors::BarBack), 1));
     EXPECT_EQ(off->At(OnScreen(game.Object(scene, "Sound/Toggle/On")).Center()), Bytes(Colors::Accept));
 }

@@ -123,7 +123,10 @@ sys::Ref<Presentation::EnemyPresenter> BuildEnemy(engine::AssetDatabase& assets,
     auto visuals = GameObject::Create("Visuals", object->GetTransform());
     presenter->visuals = visuals->GetTransform();
     auto body = Quad("Body", visuals, {0.0f, 0.0f, 0.0f}, {0.9f, 0.9f}, Art::Enemy, 2);
-    Quad("Eyes", visuals, {0.0f, 0.15f, 0.0f}, {0.5f, 0.12f}, engine::Color(1.0f, 0.95f, 0.8f, 1.0f), 3);
+    // A white overlay of the body that flashes on a hit and is transparent otherwise.
+    auto flash =
+        Quad("Flash", visuals, {0.0f, 0.0f, 0.0f}, {0.9f, 0.9f}, engine::Color(1.0f, 1.0f, 1.0f, 0.0f), 3);
+    Quad("Eyes", visuals, {0.0f, 0.15f, 0.0f}, {0.5f, 0.12f}, engine::Color(1.0f, 0.95f, 0.8f, 1.0f), 4);
     presenter->configPresenter = object->AddComponent<EnemyConfigPresenter>();
     presenter->configPresenter->enemySprites = {body};
 
@@ -134,7 +137,7 @@ sys::Ref<Presentation::EnemyPresenter> BuildEnemy(engine::AssetDatabase& assets,
     auto bar = FillBar("HealthBar", canvas, {{0.05f, 0.8f}, {0.95f, 0.9f}}, Colors::Danger);
     presenter->healthPresenter = bar->GetGameObject()->AddComponent<HealthPresenter>();
     presenter->healthPresenter->healthSlider = bar;
-    presenter->healthPresenter->flashRenderers = {body};
+    presenter->healthPresenter->flashRenderers = {flash};
     bar->GetComponent<engine::Image>()->SetRaycastTarget(false);
 
     BindAsset(assets, presenter->attacksController, "Services/AttacksController");

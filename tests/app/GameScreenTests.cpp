@@ -286,9 +286,7 @@ TEST_F(GameScreenTest, TheSkillChoiceShowsThreeNamedEntries) {
     }
 }
 
-// Disabled: the enemy at its spawn point draws as a small dark square, not its red body; not
-// yet found why (its visuals scale, or the health bar canvas over it).
-TEST_F(GameScreenTest, DISABLED_TheBattleShowsEnemiesAndAHeroOnTheFieldAndTheFirstWave) {
+TEST_F(GameScreenTest, TheBattleShowsEnemiesAndAHeroOnTheFieldAndTheFirstWave) {
     AcceptedTerms();
     Game game(dir.Path());
     auto bot = StartBot(game);
@@ -316,7 +314,7 @@ TEST_F(GameScreenTest, DISABLED_TheBattleShowsEnemiesAndAHeroOnTheFieldAndTheFir
               "Wave 1/" + std::to_string(waves->MaxWave()));
 
     auto picture = Draw("battle");
-    const bool dimmed = StaleDim(game);
+    EXPECT_FALSE(StaleDim(game));
     const auto field = Battlefield(game);
     int enemiesSeen = 0;
     for (const auto& enemy : Bodies(game, "Enemies")) {
@@ -325,10 +323,10 @@ TEST_F(GameScreenTest, DISABLED_TheBattleShowsEnemiesAndAHeroOnTheFieldAndTheFir
             continue;
         }
         ++enemiesSeen;
+        // The body itself, not its hit flash, which stays transparent between hits.
         EXPECT_TRUE(Reddish(picture->At(at)));
-        if (!dimmed) {
-            EXPECT_EQ(picture->At(at), Bytes(enemy->GetColor()));
-        }
+        EXPECT_EQ(picture->At(at), Bytes(enemy->GetColor()));
+        EXPECT_EQ(enemy->GetColor().a, 1.0f);
     }
     EXPECT_GE(enemiesSeen, 1);
     const auto hero = Bodies(game, "Heroes").front();
@@ -338,16 +336,12 @@ TEST_F(GameScreenTest, DISABLED_TheBattleShowsEnemiesAndAHeroOnTheFieldAndTheFir
     const auto side = OnScreen(hero->GetTransform()->Position() + engine::Vector3{-0.3f, -0.3f, 0.0f});
     EXPECT_TRUE(Bluish(picture->At(side)))
         << picture->At(side).r << "," << picture->At(side).g << "," << picture->At(side).b;
-    if (!dimmed) {
-        EXPECT_EQ(picture->At(side), Bytes(hero->GetColor()));
-    }
+    EXPECT_EQ(picture->At(side), Bytes(hero->GetColor()));
     // The wave's text in its place at the top of the fort.
     const auto wave = OnScreen(game.Object(boot::Scenes::GameHud, "WaveProgress"));
     EXPECT_GT(picture->Marked(wave), 150);
-    EXPECT_GT(dimmed ? 151
-                     : picture->Lit(static_cast<int>(wave.x), static_cast<int>(wave.y),
-                                    static_cast<int>(wave.x + wave.width),
-                                    static_cast<int>(wave.y + wave.height)),
+    EXPECT_GT(picture->Lit(static_cast<int>(wave.x), static_cast<int>(wave.y),
+                           static_cast<int>(wave.x + wave.width), static_cast<int>(wave.y + wave.height)),
               150);
 }
 

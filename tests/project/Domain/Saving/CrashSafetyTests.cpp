@@ -19,7 +19,7 @@ TEST(SaveCrashSafetyTest, AKilledWriterNeverLeavesAnUnreadableSave) {
     std::mt19937 random(20240101);
     std::uniform_int_distribution<int> delayMicroseconds(0, 12000);
     std::int32_t lastSeen = 0;
-    constexpr int Kills = 300;
+    constexpr int Kills = 1000;
     for (int kill = 0; kill < Kills; ++kill) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);

@@ -55,7 +55,7 @@ void BehaviourFrame(benchmark::State& state) {
     benchsupport::ReportAllocations(state, start);
     state.counters["behaviours"] = static_cast<double>(count);
 }
-BENCHMARK(BehaviourFrame)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BehaviourFrame)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 void CanvasLayoutAndDrawList(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));

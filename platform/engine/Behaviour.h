@@ -18,6 +18,8 @@ public:
     Behaviour(const Behaviour& other) : sys::Object(other), Component(other), enabled_(other.enabled_) {}
     ~Behaviour() override;
 
+    Behaviour* AsBehaviour() override { return this; }
+
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, and its object active in its hierarchy.

@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Component;
+class Behaviour;
 
 // Originals of a copied hierarchy mapped to their copies, so that a copied component's references
 // to objects inside the template can be pointed at the copy's own objects.
@@ -79,6 +80,9 @@ public:
     // Second copy step, after every component of the hierarchy was copied: point references to
     // objects inside the template at their copies (map.Remap(field) per reference field).
     virtual void RemapReferences(const CloneMap& map) { (void)map; }
+
+    // This component as a behaviour, without a cast (null when it is none).
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
     // Whether Awake has run (the object was active in its hierarchy at least once).
     bool HasAwoken() const { return awoken_; }

@@ -201,17 +201,77 @@ std::vector<sys::Ref<Behaviour>> Engine::CollectBehaviours() const {
     return out;
 }
 
+namespace {
+
+void CollectActive(const GameObject& go, std::vector<Behaviour*>& out) {
+    for (const auto& c : go.Components()) {
+        if (auto* b = c->AsBehaviour()) {
+            out.push_back(b);
+        }
+    }
+    for (const auto& child : go.Children()) {
+        if (child->ActiveSelf()) {
+            CollectActive(*child, out);
+        }
+    }
+}
+
+} // namespace
+
+void Engine::ForEachUpdatable(void (*call)(Behaviour&)) {
+    auto visit = [call](Behaviour& b) {
+        if (Lifecycle::IsUpdatable(b) && b.IsActiveAndEnabled()) {
+            call(b);
+        }
+    };
+    if (walking_ > 0) {
+        // A walk inside a walk (a nested frame) must not rebuild the list the outer one reads.
+        for (const auto& b : CollectBehaviours()) {
+            visit(*b);
+        }
+        return;
+    }
+    if (walkListVersion_ != Lifecycle::HierarchyVersion()) {
+        walkList_.clear();
+        auto collect = [this](const std::vector<sys::Ref<GameObject>>& roots) {
+            for (const auto& root : roots) {
+                if (root->ActiveInHierarchy()) {
+                    CollectActive(*root, walkList_);
+                }
+            }
+        };
+        for (std::size_t i = 0; i < scenes_.SceneCount(); ++i) {
+            collect(scenes_.GetSceneAt(i)->GetRootGameObjects());
+        }
+        if (auto kept = scenes_.DontDestroyOnLoadSceneIfAny()) {
+            collect(kept->GetRootGameObjects());
+        }
+        walkListVersion_ = Lifecycle::HierarchyVersion();
+    }
+    // Objects destroyed during the walk stay allocated until it ends (see Lifecycle::BeginWalk).
+    struct WalkScope {
+        int& walking;
+        explicit WalkScope(int& w) : walking(w) {
+            ++walking;
+            Lifecycle::BeginWalk();
+        }
+        ~WalkScope() {
+            Lifecycle::EndWalk();
+            --walking;
+        }
+    } scope(walking_);
+    for (std::size_t i = 0, n = walkList_.size(); i < n; ++i) {
+        visit(*walkList_[i]);
+    }
+}
+
 void Engine::RunUpdate() {
     scenes_.ProcessPending();
     if (events_.Enabled()) {
         events_.Process(input_.FrameEvents());
     }
     RunStarts();
-    for (const auto& b : CollectBehaviours()) {
-        if (Lifecycle::IsUpdatable(*b) && b->IsActiveAndEnabled()) {
-            Lifecycle::CallUpdate(*b);
-        }
-    }
+    ForEachUpdatable(&Lifecycle::CallUpdate);
     rx::FrameStreams::PublishUpdate(loop_.Time().FrameCount());
 }
 
@@ -234,21 +294,13 @@ void Engine::RunStarts() {
 void Engine::RunFixedUpdate() {
     // Start comes before a behaviour's first fixed step, as before its first Update.
     RunStarts();
-    for (const auto& b : CollectBehaviours()) {
-        if (Lifecycle::IsUpdatable(*b) && b->IsActiveAndEnabled()) {
-            Lifecycle::CallFixedUpdate(*b);
-        }
-    }
+    ForEachUpdatable(&Lifecycle::CallFixedUpdate);
     physics2d_->FixedStep(loop_.Time().FixedDeltaTime());
     rx::FrameStreams::PublishFixedUpdate(loop_.Time().FrameCount());
 }
 
 void Engine::RunLateUpdate() {
-    for (const auto& b : CollectBehaviours()) {
-        if (Lifecycle::IsUpdatable(*b) && b->IsActiveAndEnabled()) {
-            Lifecycle::CallLateUpdate(*b);
-        }
-    }
+    ForEachUpdatable(&Lifecycle::CallLateUpdate);
     rx::FrameStreams::PublishLateUpdate(loop_.Time().FrameCount());
 }
 

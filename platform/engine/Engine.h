@@ -103,6 +103,9 @@ private:
     void RunUpdate();
     void RunLateUpdate();
     std::vector<sys::Ref<Behaviour>> CollectBehaviours() const;
+    // Calls `call` on every updatable behaviour of the active hierarchy, in hierarchy order. The
+    // list is rebuilt only after the hierarchy changed, so a steady frame allocates nothing.
+    void ForEachUpdatable(void (*call)(Behaviour&));
 
     Engine* previous_;
     tasks::PlayerLoop* previousLoop_;
@@ -119,6 +122,9 @@ private:
     SceneSystem scenes_;
     std::vector<tasks::LoopCallbackToken> callbacks_;
     std::vector<std::weak_ptr<Component>> startQueue_;
+    std::vector<Behaviour*> walkList_;
+    std::uint64_t walkListVersion_ = 0;
+    int walking_ = 0;
     std::vector<sys::Ref<GameObject>> destroyObjects_;
     std::vector<sys::Ref<Component>> destroyComponents_;
     // Seconds of real time the wall clock has advanced; shared with the installed clock.

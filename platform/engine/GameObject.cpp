@@ -39,6 +39,7 @@ sys::Ref<GameObject> GameObject::Create(std::string name) {
     go->transform_ = sys::MakeRef<Transform>();
     go->transform_->gameObject_ = go.get();
     go->components_.push_back(go->transform_);
+    Lifecycle::HierarchyChanged();
     Scene& scene = Engine::Current().Scenes().SceneForNewObjects();
     scene.roots_.push_back(go);
     go->scene_ = scene.weak_from_this();
@@ -56,6 +57,7 @@ sys::Ref<GameObject> GameObject::Create(std::string name, const sys::Ref<Transfo
     go->transform_ = sys::MakeRef<Transform>();
     go->transform_->gameObject_ = go.get();
     go->components_.push_back(go->transform_);
+    Lifecycle::HierarchyChanged();
     go->parent_ = parent->Owner();
     go->parent_->children_.push_back(go);
     return go;
@@ -66,6 +68,7 @@ sys::Ref<GameObject> GameObject::Create(std::string name, Scene& scene) {
     go->transform_ = sys::MakeRef<Transform>();
     go->transform_->gameObject_ = go.get();
     go->components_.push_back(go->transform_);
+    Lifecycle::HierarchyChanged();
     scene.roots_.push_back(go);
     go->scene_ = scene.weak_from_this();
     return go;
@@ -104,6 +107,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    Lifecycle::HierarchyChanged();
     if (!parent_ || parent_->ActiveInHierarchy()) {
         auto keep = shared_from_this();
         Lifecycle::ReconcileTree(*this);
@@ -148,6 +152,7 @@ void GameObject::SetParentObject(GameObject* parent) {
     }
     parent_ = parent;
     scene_.reset();
+    Lifecycle::HierarchyChanged();
     if (parent) {
         parent->children_.push_back(self);
     } else {
@@ -194,6 +199,7 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     list->erase(std::remove(list->begin(), list->end(), self), list->end());
     index = std::min(index, list->size());
     list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), self);
+    Lifecycle::HierarchyChanged();
 }
 
 void GameObject::AttachComponent(const sys::Ref<Component>& component) {
@@ -213,11 +219,13 @@ void GameObject::AttachComponent(const sys::Ref<Component>& component) {
         transform_->MarkDestroyed();
         std::replace(components_.begin(), components_.end(), sys::Ref<Component>(transform_), component);
         transform_ = transform;
+        Lifecycle::HierarchyChanged();
         Lifecycle::ReconcileComponent(*transform);
         return;
     }
     component->gameObject_ = this;
     components_.push_back(component);
+    Lifecycle::HierarchyChanged();
     auto keep = shared_from_this();
     Lifecycle::ReconcileComponent(*component);
 }
@@ -396,6 +404,7 @@ sys::Ref<GameObject> Instantiate(const sys::Ref<GameObject>& original, const sys
         scene.roots_.push_back(copy);
         copy->scene_ = scene.weak_from_this();
     }
+    Lifecycle::HierarchyChanged();
     if (copy->ActiveInHierarchy()) {
         Lifecycle::ReconcileTree(*copy);
     }

@@ -103,7 +103,20 @@ void Lifecycle::CallApplicationFocus(Behaviour& b, bool focused) {
     Guarded(b, [&] { b.OnApplicationFocus(focused); });
 }
 
+std::vector<sys::Ref<Component>> Lifecycle::keptDuringWalk_;
+
+void Lifecycle::EndWalk() {
+    if (--walkDepth_ == 0 && !keptDuringWalk_.empty()) {
+        auto kept = std::move(keptDuringWalk_);
+        keptDuringWalk_.clear();
+    }
+}
+
 void Lifecycle::TearDownComponent(Component& c) {
+    HierarchyChanged();
+    if (walkDepth_ > 0) {
+        keptDuringWalk_.push_back(c.shared_from_this());
+    }
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         if (b->onEnableCalled_) {
             b->onEnableCalled_ = false;
@@ -117,6 +130,7 @@ void Lifecycle::TearDownComponent(Component& c) {
 }
 
 void Lifecycle::TearDown(GameObject& go) {
+    HierarchyChanged();
     go.tearingDown_ = true;
     auto components = go.components_;
     for (const auto& c : components) {
@@ -142,6 +156,7 @@ void Lifecycle::DestroyObjectNow(GameObject& go) {
     }
     auto keep = go.shared_from_this();
     TearDown(go);
+    HierarchyChanged();
     // Detach from the parent or the scene.
     if (go.parent_) {
         auto& siblings = go.parent_->children_;
@@ -181,6 +196,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     TearDownComponent(c);
     auto& list = go->components_;
     list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+    HierarchyChanged();
     c.gameObject_ = nullptr;
     c.MarkDestroyed();
 }

@@ -3,6 +3,8 @@
 
 #include "engine/Behaviour.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Lifecycle {
@@ -27,6 +29,16 @@ public:
     static bool StartPending(const Behaviour& b) { return !b.started_; }
     static bool& StartQueued(Behaviour& b) { return b.startQueued_; }
 
+    // Bumped by every change to what a walk of the active hierarchy visits, or to its order
+    // (objects made, moved, activated, destroyed; components added or removed; scenes opened or
+    // closed), so that the engine rebuilds its list of behaviours only then.
+    static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
+    static void HierarchyChanged() { ++hierarchyVersion_; }
+    // While a walk runs over plain pointers, components destroyed during it are kept alive until
+    // the outermost walk ends.
+    static void BeginWalk() { ++walkDepth_; }
+    static void EndWalk();
+
     // Tears an object and its children down now: OnDisable, routines stopped, OnDestroy (for those
     // that woke), then detached and marked destroyed.
     static void DestroyObjectNow(GameObject& object);
@@ -35,6 +47,10 @@ public:
 private:
     static void TearDown(GameObject& object);
     static void TearDownComponent(Component& component);
+
+    static inline std::uint64_t hierarchyVersion_ = 1;
+    static inline int walkDepth_ = 0;
+    static std::vector<sys::Ref<Component>> keptDuringWalk_;
 };
 
 } // namespace engine

@@ -81,6 +81,7 @@ bool SceneSystem::SetActiveScene(const sys::Ref<Scene>& scene) {
 sys::Ref<Scene> SceneSystem::NewScene(const std::string& name) {
     auto scene = sys::MakeRef<Scene>(name, nextHandle_++);
     scenes_.push_back(scene);
+    Lifecycle::HierarchyChanged();
     return scene;
 }
 
@@ -97,6 +98,7 @@ sys::Ref<Scene> SceneSystem::DontDestroyOnLoadScene() {
     if (!dontDestroyOnLoad_) {
         dontDestroyOnLoad_ = sys::MakeRef<Scene>("DontDestroyOnLoad", nextHandle_++);
         dontDestroyOnLoad_->loaded_ = true;
+        Lifecycle::HierarchyChanged();
     }
     return dontDestroyOnLoad_;
 }
@@ -114,6 +116,7 @@ void SceneSystem::MoveGameObjectToScene(const sys::Ref<GameObject>& object, cons
     }
     scene->roots_.push_back(object);
     object->scene_ = scene;
+    Lifecycle::HierarchyChanged();
 }
 
 Scene& SceneSystem::SceneForNewObjects() {
@@ -210,6 +213,7 @@ void SceneSystem::DestroyScene(const sys::Ref<Scene>& scene) {
     scene->roots_.clear();
     scene->loaded_ = false;
     scenes_.erase(std::remove(scenes_.begin(), scenes_.end(), scene), scenes_.end());
+    Lifecycle::HierarchyChanged();
     if (active_.lock() == scene || active_.expired()) {
         active_ = scenes_.empty() ? nullptr : scenes_.front();
     }
@@ -227,6 +231,7 @@ void SceneSystem::UnloadAll() {
             Lifecycle::DestroyObjectNow(*root);
         }
         kept->roots_.clear();
+        Lifecycle::HierarchyChanged();
     }
     for (auto& op : pending_) {
         op.done.TrySetCanceled();

@@ -184,3 +184,90 @@ TEST_F(LifecycleTest, ObjectsDestroyedDuringUpdateAreSkippedForTheRestOfTheFrame
     EXPECT_TRUE(weakFirst.expired());
     EXPECT_EQ(SceneManager::GetActiveScene()->RootCount(), 1u);
 }
+
+namespace {
+
+// Records only its Update, as "<object>".
+class UpdateNamer : public Behaviour {
+public:
+    explicit UpdateNamer(Calls* out) : out_(out) {}
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        out_->push_back(Name());
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+
+private:
+    Calls* out_;
+};
+
+} // namespace
+
+TEST_F(LifecycleTest, UpdatesFollowTheHierarchyAsItChangesBetweenFrames) {
+    auto a = GameObject::Create("A");
+    auto b = GameObject::Create("B");
+    auto c = GameObject::Create("C");
+    for (const auto& o : {a, b, c}) {
+        o->AddComponent<UpdateNamer>(&calls);
+    }
+    auto frame = [&] {
+        calls.clear();
+        Step();
+        return calls;
+    };
+    EXPECT_EQ(frame(), (Calls{"A", "B", "C"}));
+    c->SetSiblingIndex(0);
+    EXPECT_EQ(frame(), (Calls{"C", "A", "B"}));
+    a->GetTransform()->SetParent(b->GetTransform());
+    EXPECT_EQ(frame(), (Calls{"C", "B", "A"}));
+    b->SetActive(false);
+    EXPECT_EQ(frame(), (Calls{"C"}));
+    b->SetActive(true);
+    c->GetComponent<UpdateNamer>()->SetEnabled(false);
+    EXPECT_EQ(frame(), (Calls{"B", "A"}));
+    auto extra = GameObject::Create("D", b->GetTransform());
+    extra->AddComponent<UpdateNamer>(&calls);
+    frame(); // D starts
+    EXPECT_EQ(frame(), (Calls{"B", "A", "D"}));
+    Destroy(b);
+    Step();
+    EXPECT_EQ(frame(), (Calls{}));
+}
+
+TEST_F(LifecycleTest, ChangesMadeDuringUpdateTakeEffectFromTheNextWalk) {
+    auto a = GameObject::Create("A");
+    auto b = GameObject::Create("B");
+    auto c = GameObject::Create("C");
+    auto first = a->AddComponent<UpdateNamer>(&calls);
+    auto second = b->AddComponent<UpdateNamer>(&calls);
+    c->AddComponent<UpdateNamer>(&calls);
+    Step();
+    // A moves C first, disables B (skipped at once) and adds a behaviour to itself (not this frame).
+    first->onUpdate = [&] {
+        c->SetSiblingIndex(0);
+        second->SetEnabled(false);
+        a->AddComponent<UpdateNamer>(&calls);
+        first->onUpdate = nullptr;
+    };
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (Calls{"A", "C"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (Calls{"C", "A", "A"}));
+}
+
+TEST_F(LifecycleTest, AReenabledStartedBehaviourUpdatesInTheSameWalk) {
+    auto a = GameObject::Create("A")->AddComponent<UpdateNamer>(&calls);
+    auto b = GameObject::Create("B")->AddComponent<UpdateNamer>(&calls);
+    Step();
+    b->SetEnabled(false);
+    a->onUpdate = [&] { b->SetEnabled(true); };
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (Calls{"A", "B"}));
+}

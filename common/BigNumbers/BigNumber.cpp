@@ -47,10 +47,6 @@ bool RawGreater(const BigNumber& a, const BigNumber& b) {
     return a.Exponent() > b.Exponent() || (a.Exponent() == b.Exponent() && a.Coefficient() > b.Coefficient());
 }
 
-bool NeedsValueComparison(const BigNumber& a, const BigNumber& b) {
-    return a.Exponent() != b.Exponent() && a.Exponent() <= 0 && b.Exponent() <= 0;
-}
-
 // Both values in units of 1000^(lower exponent), in double so that the scaling is exact enough.
 void ScaledPair(const BigNumber& a, const BigNumber& b, double& va, double& vb) {
     va = a.Coefficient();
@@ -64,20 +60,8 @@ void ScaledPair(const BigNumber& a, const BigNumber& b, double& va, double& vb) 
     }
 }
 
-// Float comparison in which NaN is the smallest and equals NaN.
 template <class F> int CompareFloats(F a, F b) {
-    if (a < b) {
-        return -1;
-    }
-    if (a > b) {
-        return 1;
-    }
-    if (a == b) {
-        return 0;
-    }
-    bool an = std::isnan(a);
-    bool bn = std::isnan(b);
-    return an ? (bn ? 0 : -1) : 1;
+    return BigNumber::CompareFloats(a, b);
 }
 
 } // namespace
@@ -154,40 +138,25 @@ std::size_t BigNumber::GetHashCode() const {
     return h ^ (std::hash<std::int32_t>()(exponent_) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
 }
 
-int BigNumber::CompareTo(const BigNumber& other) const {
-    if (NeedsValueComparison(*this, other)) {
-        double a = 0;
-        double b = 0;
-        ScaledPair(*this, other, a, b);
-        return CompareFloats(a, b);
-    }
-    if (exponent_ > other.exponent_) {
-        return 1;
-    }
-    if (exponent_ < other.exponent_) {
-        return -1;
-    }
-    return CompareFloats(coefficient_, other.coefficient_);
+int BigNumber::CompareByValue(const BigNumber& a, const BigNumber& b) {
+    double va = 0;
+    double vb = 0;
+    ScaledPair(a, b, va, vb);
+    return CompareFloats(va, vb);
 }
 
-bool operator>(const BigNumber& a, const BigNumber& b) {
-    if (NeedsValueComparison(a, b)) {
-        double va = 0;
-        double vb = 0;
-        ScaledPair(a, b, va, vb);
-        return va > vb;
-    }
-    return RawGreater(a, b);
+bool BigNumber::LessByValue(const BigNumber& a, const BigNumber& b) {
+    double va = 0;
+    double vb = 0;
+    ScaledPair(a, b, va, vb);
+    return va < vb;
 }
 
-bool operator<(const BigNumber& a, const BigNumber& b) {
-    if (NeedsValueComparison(a, b)) {
-        double va = 0;
-        double vb = 0;
-        ScaledPair(a, b, va, vb);
-        return va < vb;
-    }
-    return a.Exponent() < b.Exponent() || (a.Exponent() == b.Exponent() && a.Coefficient() < b.Coefficient());
+bool BigNumber::GreaterByValue(const BigNumber& a, const BigNumber& b) {
+    double va = 0;
+    double vb = 0;
+    ScaledPair(a, b, va, vb);
+    return va > vb;
 }
 
 BigNumber BigNumber::Max(const BigNumber& a, const BigNumber& b) {

@@ -4,6 +4,7 @@
 
 #include "system/Any.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -37,7 +38,15 @@ struct BigNumber {
     bool Equals(const BigNumber& other) const;
     bool Equals(const sys::Any& other) const;
     std::size_t GetHashCode() const;
-    int CompareTo(const BigNumber& other) const;
+    int CompareTo(const BigNumber& other) const {
+        if (NeedsValueComparison(*this, other)) {
+            return CompareByValue(*this, other);
+        }
+        if (exponent_ != other.exponent_) {
+            return exponent_ > other.exponent_ ? 1 : -1;
+        }
+        return CompareFloats(coefficient_, other.coefficient_);
+    }
 
     static BigNumber Max(const BigNumber& a, const BigNumber& b);
     static BigNumber Min(const BigNumber& a, const BigNumber& b);
@@ -74,8 +83,18 @@ struct BigNumber {
 
     friend bool operator==(const BigNumber& a, const BigNumber& b) { return a.Equals(b); }
     friend bool operator!=(const BigNumber& a, const BigNumber& b) { return !a.Equals(b); }
-    friend bool operator<(const BigNumber& a, const BigNumber& b);
-    friend bool operator>(const BigNumber& a, const BigNumber& b);
+    friend bool operator<(const BigNumber& a, const BigNumber& b) {
+        if (NeedsValueComparison(a, b)) {
+            return LessByValue(a, b);
+        }
+        return a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.coefficient_ < b.coefficient_);
+    }
+    friend bool operator>(const BigNumber& a, const BigNumber& b) {
+        if (NeedsValueComparison(a, b)) {
+            return GreaterByValue(a, b);
+        }
+        return a.exponent_ > b.exponent_ || (a.exponent_ == b.exponent_ && a.coefficient_ > b.coefficient_);
+    }
     // From CompareTo, so that one value held in two forms (500 at -1, 0.5 at 0) is both <= and >=.
     friend bool operator<=(const BigNumber& a, const BigNumber& b) { return a.CompareTo(b) <= 0; }
     friend bool operator>=(const BigNumber& a, const BigNumber& b) { return a.CompareTo(b) >= 0; }
@@ -87,7 +106,32 @@ struct BigNumber {
     // The suffix of an exponent ("" for 0 and below, "k" to "dc", then "A", "B", ..., "BA").
     static std::string ExponentSuffix(std::int32_t exponent);
 
+    // Float comparison in which NaN is the smallest and equals NaN.
+    template <class F> static int CompareFloats(F a, F b) {
+        if (a < b) {
+            return -1;
+        }
+        if (a > b) {
+            return 1;
+        }
+        if (a == b) {
+            return 0;
+        }
+        bool an = std::isnan(a);
+        bool bn = std::isnan(b);
+        return an ? (bn ? 0 : -1) : 1;
+    }
+
 private:
+    // By exponent first: right for normalised values, except among values held at exponent 0 or
+    // below, where the exponent says nothing about the size (those compare by value, out of line).
+    static bool NeedsValueComparison(const BigNumber& a, const BigNumber& b) {
+        return a.exponent_ != b.exponent_ && a.exponent_ <= 0 && b.exponent_ <= 0;
+    }
+    static int CompareByValue(const BigNumber& a, const BigNumber& b);
+    static bool LessByValue(const BigNumber& a, const BigNumber& b);
+    static bool GreaterByValue(const BigNumber& a, const BigNumber& b);
+
     float coefficient_ = 0.0f;
     std::int32_t exponent_ = 0;
 };

@@ -21,6 +21,7 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    Lifecycle::StateChanged();
     Lifecycle::ReconcileComponent(*this);
 }
 

@@ -33,7 +33,14 @@ public:
     // (objects made, moved, activated, destroyed; components added or removed; scenes opened or
     // closed), so that the engine rebuilds its list of behaviours only then.
     static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
-    static void HierarchyChanged() { ++hierarchyVersion_; }
+    static void HierarchyChanged() {
+        ++hierarchyVersion_;
+        ++stateVersion_;
+    }
+    // Bumped by hierarchy changes and by every change of a component's enabled flag (what the UI's
+    // layout and drawing depend on beyond the values of their components).
+    static std::uint64_t StateVersion() { return stateVersion_; }
+    static void StateChanged() { ++stateVersion_; }
     // While a walk runs over plain pointers, components destroyed during it are kept alive until
     // the outermost walk ends.
     static void BeginWalk() { ++walkDepth_; }
@@ -49,6 +56,7 @@ private:
     static void TearDownComponent(Component& component);
 
     static inline std::uint64_t hierarchyVersion_ = 1;
+    static inline std::uint64_t stateVersion_ = 1;
     static inline int walkDepth_ = 0;
     static std::vector<sys::Ref<Component>> keptDuringWalk_;
 };

@@ -155,18 +155,24 @@ void Canvas::UpdatePlacement() {
 }
 
 void Canvas::ForceUpdateCanvases() {
+    // Placing a canvas marks it when its size changes; then only marked branches are laid out.
+    std::vector<sys::Ref<RectTransform>> roots;
     for (Canvas* c : CanvasWalk::RootCanvases()) {
         c->UpdatePlacement();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->GetRectTransform());
+        roots.push_back(c->GetRectTransform());
     }
+    LayoutRebuilder::RebuildPending(roots);
 }
 
 void Canvas::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     if (!IsRaycasting()) {
         return;
     }
+    // Rays meet the last layout; only what changed since is laid out first.
     UpdatePlacement();
-    LayoutRebuilder::ForceRebuildLayoutImmediate(GetRectTransform());
+    if (LayoutRebuilder::HasPendingWork()) {
+        ForceUpdateCanvases();
+    }
     Vector2 p = eventData.position;
     for (const auto& batch : CanvasWalk::Collect({this})) {
         for (const auto& e : batch.entries) {

@@ -15,9 +15,15 @@ public:
     ENGINE_CLONEABLE(ContentSizeFitter)
 
     FitMode HorizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode m) { fit_[0] = m; }
+    void SetHorizontalFit(FitMode m) {
+        fit_[0] = m;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetVerticalFit(FitMode m) { fit_[1] = m; }
+    void SetVerticalFit(FitMode m) {
+        fit_[1] = m;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
@@ -37,9 +43,15 @@ public:
     ENGINE_CLONEABLE(AspectRatioFitter)
 
     AspectMode GetAspectMode() const { return mode_; }
-    void SetAspectMode(AspectMode m) { mode_ = m; }
+    void SetAspectMode(AspectMode m) {
+        mode_ = m;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     float AspectRatio() const { return ratio_; }
-    void SetAspectRatio(float r) { ratio_ = r > 0.001f ? r : 0.001f; }
+    void SetAspectRatio(float r) {
+        ratio_ = r > 0.001f ? r : 0.001f;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
 
     void SetLayoutHorizontal() override { Apply(); }
     void SetLayoutVertical() override { Apply(); }

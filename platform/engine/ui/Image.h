@@ -22,12 +22,25 @@ public:
     ENGINE_CLONEABLE(Image)
 
     const sys::Ref<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(sys::Ref<Sprite> s) { sprite_ = std::move(s); }
+    void SetSprite(sys::Ref<Sprite> s) {
+        if (s != sprite_) {
+            sprite_ = std::move(s);
+            LayoutRebuilder::MarkLayoutForRebuild(*this);
+        }
+    }
     // The sprite to show in place of the main one (the original's override sprite).
     const sys::Ref<Sprite>& OverrideSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
-    void SetOverrideSprite(sys::Ref<Sprite> s) { overrideSprite_ = std::move(s); }
+    void SetOverrideSprite(sys::Ref<Sprite> s) {
+        if (s != overrideSprite_) {
+            overrideSprite_ = std::move(s);
+            LayoutRebuilder::MarkLayoutForRebuild(*this);
+        }
+    }
     Type GetType() const { return type_; }
-    void SetType(Type t) { type_ = t; }
+    void SetType(Type t) {
+        type_ = t;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod m) { fillMethod_ = m; }
     int FillOrigin() const { return fillOrigin_; }
@@ -37,9 +50,15 @@ public:
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool v) { fillClockwise_ = v; }
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool v) { preserveAspect_ = v; }
+    void SetPreserveAspect(bool v) {
+        preserveAspect_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float v) { pixelsPerUnitMultiplier_ = v > 0.01f ? v : 0.01f; }
+    void SetPixelsPerUnitMultiplier(float v) {
+        pixelsPerUnitMultiplier_ = v > 0.01f ? v : 0.01f;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
 
     // Sprite pixels per canvas unit.
     float PixelsPerUnit() const;

@@ -5,6 +5,9 @@
 #include "engine/Behaviour.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
 class ILayoutElement : public virtual sys::Object {
@@ -36,6 +39,33 @@ public:
     virtual bool IgnoreLayout() const = 0;
 };
 
+// Runs the layout of a tree: the size inputs bottom-up and the controllers top-down, the
+// horizontal axis first. Canvas updates lay out only the branches marked since the last one (a
+// change of size, anchors, pivot, text, sprite or a layout setting marks its branch); a change of
+// the hierarchy, of an active or enabled state, or of the text metrics lays out every canvas.
+class LayoutRebuilder {
+public:
+    static void ForceRebuildLayoutImmediate(const sys::Ref<RectTransform>& root);
+    // Marks the branch of `rect` for the next canvas update: the outermost of its parents that a
+    // layout group arranges, or `rect` itself.
+    static void MarkLayoutForRebuild(const RectTransform& rect);
+    static void MarkLayoutForRebuild(const sys::Ref<RectTransform>& rect) {
+        if (rect) {
+            MarkLayoutForRebuild(*rect);
+        }
+    }
+    // Marks the branch of a component's object (nothing when it has no rect transform).
+    static void MarkLayoutForRebuild(const Component& component);
+    // Every canvas is laid out whole at the next update.
+    static void MarkAllForRebuild();
+    // Whether the next update has anything to lay out.
+    static bool HasPendingWork();
+    // Lays out the marked branches, or the whole of each of `roots` when everything is marked.
+    static void RebuildPending(const std::vector<sys::Ref<RectTransform>>& roots);
+    // Layout runs so far (whole trees or branches), for tests and benchmarks.
+    static std::uint64_t RebuildCount();
+};
+
 // Overrides the sizes an object reports to its layout group, or takes it out of the layout.
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
@@ -44,21 +74,45 @@ public:
     ENGINE_CLONEABLE(LayoutElement)
 
     bool IgnoreLayout() const override { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+    void SetIgnoreLayout(bool v) {
+        ignoreLayout_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     float MinWidth() const override { return minWidth_; }
-    void SetMinWidth(float v) { minWidth_ = v; }
+    void SetMinWidth(float v) {
+        minWidth_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     float MinHeight() const override { return minHeight_; }
-    void SetMinHeight(float v) { minHeight_ = v; }
+    void SetMinHeight(float v) {
+        minHeight_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     float PreferredWidth() const override { return preferredWidth_; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
+    void SetPreferredWidth(float v) {
+        preferredWidth_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     float PreferredHeight() const override { return preferredHeight_; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
+    void SetPreferredHeight(float v) {
+        preferredHeight_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     float FlexibleWidth() const override { return flexibleWidth_; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
+    void SetFlexibleWidth(float v) {
+        flexibleWidth_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     float FlexibleHeight() const override { return flexibleHeight_; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetFlexibleHeight(float v) {
+        flexibleHeight_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     int LayoutPriority() const override { return layoutPriority_; }
-    void SetLayoutPriority(int v) { layoutPriority_ = v; }
+    void SetLayoutPriority(int v) {
+        layoutPriority_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
 
 private:
     bool ignoreLayout_ = false;
@@ -79,15 +133,6 @@ public:
     static float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
     // Whether the object takes part in its parent's layout (active, not ignoring it).
     static bool TakesPartInLayout(const GameObject& object);
-};
-
-// Runs the layout of a tree: the size inputs bottom-up and the controllers top-down, the
-// horizontal axis first.
-class LayoutRebuilder {
-public:
-    static void ForceRebuildLayoutImmediate(const sys::Ref<RectTransform>& root);
-    // Marks nothing: layout is rebuilt whole on every canvas update; kept for callers that ask.
-    static void MarkLayoutForRebuild(const sys::Ref<RectTransform>&) {}
 };
 
 } // namespace engine

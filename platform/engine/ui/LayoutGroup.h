@@ -38,9 +38,15 @@ public:
           childAlignment_(other.childAlignment_) {}
 
     const RectOffset& Padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) {
+        padding_ = p;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) {
+        childAlignment_ = a;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
 
     float MinWidth() const override { return totalMin_[0]; }
     float PreferredWidth() const override { return totalPreferred_[0]; }
@@ -84,17 +90,35 @@ public:
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
 
     float Spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) {
+        spacing_ = s;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool v) { forceExpand_[0] = v; }
+    void SetChildForceExpandWidth(bool v) {
+        forceExpand_[0] = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool v) { forceExpand_[1] = v; }
+    void SetChildForceExpandHeight(bool v) {
+        forceExpand_[1] = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     bool ChildControlWidth() const { return control_[0]; }
-    void SetChildControlWidth(bool v) { control_[0] = v; }
+    void SetChildControlWidth(bool v) {
+        control_[0] = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     bool ChildControlHeight() const { return control_[1]; }
-    void SetChildControlHeight(bool v) { control_[1] = v; }
+    void SetChildControlHeight(bool v) {
+        control_[1] = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     bool ReverseArrangement() const { return reverse_; }
-    void SetReverseArrangement(bool v) { reverse_ = v; }
+    void SetReverseArrangement(bool v) {
+        reverse_ = v;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
@@ -146,17 +170,35 @@ public:
     ENGINE_CLONEABLE(GridLayoutGroup)
 
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner c) { startCorner_ = c; }
+    void SetStartCorner(Corner c) {
+        startCorner_ = c;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     StartAxis GetStartAxis() const { return startAxis_; }
-    void SetStartAxis(StartAxis a) { startAxis_ = a; }
+    void SetStartAxis(StartAxis a) {
+        startAxis_ = a;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    void SetCellSize(Vector2 s) {
+        cellSize_ = s;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 s) { spacing_ = s; }
+    void SetSpacing(Vector2 s) {
+        spacing_ = s;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; }
+    void SetConstraint(Constraint c) {
+        constraint_ = c;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) {
+        constraintCount_ = n < 1 ? 1 : n;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace engine {
 
@@ -67,7 +68,12 @@ template <class F> void RectTransform::ChangeRect(F&& change) {
     Rect before = GetRect();
     std::vector<Saved> saved;
     SaveSubtree(saved);
+    const Vector2 was[4] = {anchorMin_, anchorMax_, sizeDelta_, pivot_};
     change();
+    if (!was[0].ExactlyEquals(anchorMin_) || !was[1].ExactlyEquals(anchorMax_) ||
+        !was[2].ExactlyEquals(sizeDelta_) || !was[3].ExactlyEquals(pivot_)) {
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
     PlaceAt(anchored);
     if (GetRect() == before) {
         return;

@@ -69,6 +69,7 @@ public:
     void ForceUpdateRectTransforms();
 
 private:
+    friend class LayoutRebuilder;
     struct Saved {
         RectTransform* rect;
         Vector2 anchored;
@@ -84,6 +85,8 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
     Vector2 pivot_{0.5f, 0.5f};
+    // Its branch waits for the next canvas update's layout.
+    mutable bool layoutMarked_ = false;
 };
 
 // Gives an object a rect transform (replacing its plain one) and returns it.

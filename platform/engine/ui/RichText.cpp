@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/ui/LayoutElement.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -30,6 +32,7 @@ public:
 
 DefaultMetrics defaultMetrics;
 ITextMetrics* installed = nullptr;
+std::uint64_t generation = 1;
 
 std::size_t Utf8Length(unsigned char lead) {
     if (lead < 0x80) {
@@ -101,6 +104,12 @@ ITextMetrics& TextMetrics::Current() {
 }
 void TextMetrics::Install(ITextMetrics* metrics) {
     installed = metrics;
+    ++generation;
+    LayoutRebuilder::MarkAllForRebuild();
+}
+
+std::uint64_t TextMetrics::Generation() {
+    return generation;
 }
 
 std::optional<Color> RichText::ParseColor(const std::string& raw) {

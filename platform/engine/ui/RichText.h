@@ -9,6 +9,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     static ITextMetrics& Current();
     // Installs `metrics` (null: the fixed-proportion default). The caller keeps it alive.
     static void Install(ITextMetrics* metrics);
+    // Changes at every install, so that cached measures are taken again.
+    static std::uint64_t Generation();
 };
 
 class RichText {

@@ -2,46 +2,140 @@
 
 namespace engine {
 
+namespace {
+
+// Sets `field`; false when it already held `value`.
+template <class T> bool Assign(T& field, T value) {
+    if (field == value) {
+        return false;
+    }
+    field = std::move(value);
+    return true;
+}
+
+} // namespace
+
+void Text::TextChanged() {
+    runsValid_ = false;
+    preferredWidth_.valid = false;
+    preferredHeight_.valid = false;
+    inRect_.valid = false;
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
+}
+
+void Text::SetText(std::string text) {
+    if (Assign(text_, std::move(text))) {
+        TextChanged();
+    }
+}
+
+void Text::SetFont(sys::Ref<Font> f) {
+    if (Assign(font_, std::move(f))) {
+        TextChanged();
+    }
+}
+
+void Text::SetFontSize(float s) {
+    if (Assign(fontSize_, std::move(s))) {
+        TextChanged();
+    }
+}
+
+void Text::SetWordWrapping(bool v) {
+    if (Assign(wordWrapping_, std::move(v))) {
+        TextChanged();
+    }
+}
+
+void Text::SetRichTextEnabled(bool v) {
+    if (Assign(richText_, std::move(v))) {
+        TextChanged();
+    }
+}
+
+void Text::SetLineSpacing(float v) {
+    if (Assign(lineSpacing_, std::move(v))) {
+        TextChanged();
+    }
+}
+
 std::string Text::GetParsedText() const {
     return richText_ ? RichText::StripTags(text_) : text_;
 }
 
-std::vector<TextRun> Text::Runs() const {
-    return RichText::Parse(text_, GetColor(), richText_);
+const std::vector<TextRun>& Text::CachedRuns() const {
+    const Color base = GetColor();
+    if (!runsValid_ || !(runsColor_.r == base.r && runsColor_.g == base.g && runsColor_.b == base.b &&
+                         runsColor_.a == base.a)) {
+        runs_ = RichText::Parse(text_, base, richText_);
+        runsColor_ = base;
+        runsValid_ = true;
+        preferredWidth_.valid = false;
+        preferredHeight_.valid = false;
+        inRect_.valid = false;
+    }
+    return runs_;
 }
 
-TextLayoutResult Text::LayoutInRect() const {
+std::vector<TextRun> Text::Runs() const {
+    return CachedRuns();
+}
+
+const TextLayoutResult& Text::Measured(CachedLayout& cache, const LayoutKey& key, bool align) const {
+    const auto& runs = CachedRuns();
+    if (cache.valid && cache.key == key) {
+        return cache.result;
+    }
+    TextLayoutSettings s;
+    s.fontSize = key.fontSize;
+    s.font = key.font;
+    s.wrap = key.wrap;
+    s.wrapWidth = key.wrapWidth;
+    s.lineSpacing = key.lineSpacing;
+    cache.result = TextLayout::Layout(runs, s);
+    if (align) {
+        TextLayout::Align(cache.result, key.size, key.alignment, key.fontSize, key.font);
+    }
+    cache.key = key;
+    cache.valid = true;
+    return cache.result;
+}
+
+const TextLayoutResult& Text::LayoutInRect() const {
     auto rt = GetRectTransform();
     Vector2 size = rt ? rt->Size() : Vector2{};
-    TextLayoutSettings s;
-    s.fontSize = fontSize_;
-    s.font = font_.get();
-    s.wrap = wordWrapping_;
-    s.wrapWidth = size.x;
-    s.lineSpacing = lineSpacing_;
-    auto layout = TextLayout::Layout(Runs(), s);
-    TextLayout::Align(layout, size, alignment_, fontSize_, font_.get());
-    return layout;
+    LayoutKey key;
+    key.fontSize = fontSize_;
+    key.font = font_.get();
+    key.wrap = wordWrapping_;
+    key.wrapWidth = size.x;
+    key.lineSpacing = lineSpacing_;
+    key.size = size;
+    key.alignment = alignment_;
+    key.metrics = TextMetrics::Generation();
+    return Measured(inRect_, key, true);
 }
 
 float Text::PreferredWidth() const {
-    TextLayoutSettings s;
-    s.fontSize = fontSize_;
-    s.font = font_.get();
-    s.wrap = false;
-    s.lineSpacing = lineSpacing_;
-    return TextLayout::Layout(Runs(), s).width;
+    LayoutKey key;
+    key.fontSize = fontSize_;
+    key.font = font_.get();
+    key.wrap = false;
+    key.lineSpacing = lineSpacing_;
+    key.metrics = TextMetrics::Generation();
+    return Measured(preferredWidth_, key, false).width;
 }
 
 float Text::PreferredHeight() const {
     auto rt = GetRectTransform();
-    TextLayoutSettings s;
-    s.fontSize = fontSize_;
-    s.font = font_.get();
-    s.wrap = wordWrapping_;
-    s.wrapWidth = rt ? rt->Width() : 0.0f;
-    s.lineSpacing = lineSpacing_;
-    return TextLayout::Layout(Runs(), s).height;
+    LayoutKey key;
+    key.fontSize = fontSize_;
+    key.font = font_.get();
+    key.wrap = wordWrapping_;
+    key.wrapWidth = rt ? rt->Width() : 0.0f;
+    key.lineSpacing = lineSpacing_;
+    key.metrics = TextMetrics::Generation();
+    return Measured(preferredHeight_, key, false).height;
 }
 
 } // namespace engine

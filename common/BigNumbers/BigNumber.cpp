@@ -5,6 +5,7 @@
 #include "system/Parse.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -24,8 +25,27 @@ std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
 }
 
 // 1000^n in single precision, as a float power computed in double and narrowed.
-float Pow1000(std::int32_t n) {
+// The powers a float holds (and the first ones past them, infinite or zero) come from a table
+// made by that same computation, so results are the same bit for bit.
+constexpr std::int32_t PowTableLow = -20;
+constexpr std::int32_t PowTableHigh = 20;
+
+float Pow1000Computed(std::int32_t n) {
     return static_cast<float>(std::pow(1000.0, static_cast<double>(n)));
+}
+
+float Pow1000(std::int32_t n) {
+    static const auto table = [] {
+        std::array<float, PowTableHigh - PowTableLow + 1> t{};
+        for (std::int32_t i = PowTableLow; i <= PowTableHigh; ++i) {
+            t[static_cast<std::size_t>(i - PowTableLow)] = Pow1000Computed(i);
+        }
+        return t;
+    }();
+    if (n >= PowTableLow && n <= PowTableHigh) {
+        return table[static_cast<std::size_t>(n - PowTableLow)];
+    }
+    return Pow1000Computed(n);
 }
 
 std::int32_t SaturateToInt(double v) {

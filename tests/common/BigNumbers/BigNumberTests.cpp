@@ -2,8 +2,10 @@
 #include "system/CultureInfo.h"
 #include "system/Exceptions.h"
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -308,3 +310,27 @@ TEST(BigNumberTest, ConvertsToWholeNumbers) {
 }
 
 } // namespace
+
+// Sums and differences across every exponent gap a float can scale by, and past it, are the same
+// bit for bit as scaling by the power of 1000 computed in double and narrowed.
+TEST(BigNumberTest, SumsAcrossExponentGapsMatchTheDirectPowerBitForBit) {
+    for (std::int32_t gap = -30; gap <= 30; ++gap) {
+        const BigNumber big(123.456f, 30);
+        const BigNumber small(7.89f, 30 + gap);
+        const BigNumber& high = gap > 0 ? small : big;
+        const BigNumber& low = gap > 0 ? big : small;
+        const auto power =
+            static_cast<float>(std::pow(1000.0, static_cast<double>(low.Exponent() - high.Exponent())));
+        const BigNumber sum = big + small;
+        const BigNumber expected(high.Coefficient() + low.Coefficient() * power, high.Exponent());
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(sum.Coefficient()),
+                  std::bit_cast<std::uint32_t>(expected.Coefficient()))
+            << gap;
+        EXPECT_EQ(sum.Exponent(), expected.Exponent()) << gap;
+        const BigNumber difference = high - low;
+        const BigNumber expectedDifference(high.Coefficient() - low.Coefficient() * power, high.Exponent());
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(difference.Coefficient()),
+                  std::bit_cast<std::uint32_t>(expectedDifference.Coefficient()))
+            << gap;
+    }
+}

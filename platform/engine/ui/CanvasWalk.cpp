@@ -37,14 +37,25 @@ bool IsInverse(const Graphic& g) {
            m->GetInt("_StencilComp") == Material::StencilCompareNotEqual;
 }
 
+// The first component of type T on `go`, without copying the component list.
+template <class T> T* Find(const GameObject& go) {
+    for (const auto& c : go.Components()) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
 void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRoot) {
     if (!go.ActiveInHierarchy()) {
         return;
     }
+    const auto& components = go.Components();
     if (!isRoot) {
-        if (auto c = go.GetComponent<Canvas>(); c && c->Enabled() && c->OverrideSorting()) {
+        if (auto* c = Find<Canvas>(go); c && c->Enabled() && c->OverrideSorting()) {
             UIBatch b;
-            b.canvas = c.get();
+            b.canvas = c;
             b.camera = batches[state.batch].camera;
             b.sortingLayer = c->SortingLayerID();
             b.sortingOrder = c->SortingOrder();
@@ -52,8 +63,9 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
             state.batch = batches.size() - 1;
         }
     }
-    for (const auto& g : go.GetComponents<CanvasGroup>()) {
-        if (!g->Enabled()) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        auto* g = dynamic_cast<CanvasGroup*>(components[i].get());
+        if (!g || !g->Enabled()) {
             continue;
         }
         if (g->IgnoreParentGroups()) {
@@ -64,16 +76,20 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
         state.blocksRaycasts = state.blocksRaycasts && g->BlocksRaycasts();
     }
     const Camera* camera = batches[state.batch].camera;
-    auto rt = std::dynamic_pointer_cast<RectTransform>(go.GetTransform());
-    auto mask = go.GetComponent<Mask>();
+    auto* rt = dynamic_cast<RectTransform*>(go.GetTransform().get());
+    auto* mask = Find<Mask>(go);
     bool masking = mask && mask->Enabled() && rt;
-    for (const auto& g : go.GetComponents<Graphic>()) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        auto* g = dynamic_cast<Graphic*>(components[i].get());
+        if (!g) {
+            continue;
+        }
         if (!g->Enabled()) {
             g->SetDepth(-1);
             continue;
         }
         UIGraphicEntry e;
-        e.graphic = g.get();
+        e.graphic = g;
         e.drawn = !(masking && !mask->ShowMaskGraphic());
         e.groupAlpha = state.alpha;
         e.blocksRaycasts = state.blocksRaycasts;
@@ -87,24 +103,27 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
         batches[state.batch].entries.push_back(e);
     }
     if (rt) {
-        if (auto rm = go.GetComponent<RectMask2D>(); rm && rm->Enabled()) {
+        if (auto* rm = Find<RectMask2D>(go); rm && rm->Enabled()) {
             state.clip = Intersect(state.clip, RectTransformUtility::ScreenRect(*rt, camera));
         }
         if (masking) {
             state.stencil = Intersect(state.stencil, RectTransformUtility::ScreenRect(*rt, camera));
         }
     }
-    auto children = go.Children();
-    for (const auto& child : children) {
-        Visit(*child, state, batches, false);
+    // By index: the list is not copied, and a child added meanwhile is simply visited too.
+    const auto& children = go.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = *children[i];
+        Visit(child, state, batches, false);
     }
 }
 
 // Canvases below a root canvas are nested ones; its siblings' subtrees are still searched.
 void FindRootCanvases(const GameObject& go, std::vector<Canvas*>& out) {
-    for (const auto& c : go.GetComponents<Canvas>()) {
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
-            out.push_back(c.get());
+    for (const auto& component : go.Components()) {
+        auto* c = dynamic_cast<Canvas*>(component.get());
+        if (c && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+            out.push_back(c);
             return;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -81,6 +82,9 @@ public:
     // objects inside the template at their copies (map.Remap(field) per reference field).
     virtual void RemapReferences(const CloneMap& map) { (void)map; }
 
+    // The kinds (bits a module defines) this component is of, so that per-frame walks find
+    // components by kind without a cast; a class with a kind ORs its bit into its base's.
+    virtual std::uint32_t KindBits() const { return 0; }
     // This component as a behaviour, without a cast (null when it is none).
     virtual Behaviour* AsBehaviour() { return nullptr; }
 

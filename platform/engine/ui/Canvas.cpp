@@ -41,28 +41,45 @@ std::vector<sys::Ref<Canvas>> Canvas::AllCanvases() {
     return Registry::ActiveAndEnabled();
 }
 
+namespace {
+
+// An enabled canvas on `go`, the last one when `last` (found by kind, without a cast or a list).
+Canvas* EnabledCanvasOn(const GameObject& go, bool last) {
+    Canvas* found = nullptr;
+    for (const auto& c : go.Components()) {
+        if (c->KindBits() & ComponentKinds::Canvas) {
+            auto* canvas = static_cast<Canvas*>(c.get());
+            if (canvas->Enabled()) {
+                found = canvas;
+                if (!last) {
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 bool Canvas::IsRootCanvas() const {
     GameObject* go = Owner();
     for (GameObject* p = go ? go->ParentObject() : nullptr; p; p = p->ParentObject()) {
-        for (const auto& c : p->GetComponents<Canvas>()) {
-            if (c->Enabled()) {
-                return false;
-            }
+        if (EnabledCanvasOn(*p, false)) {
+            return false;
         }
     }
     return true;
 }
 
 sys::Ref<Canvas> Canvas::RootCanvas() const {
-    sys::Ref<Canvas> root;
+    Canvas* root = nullptr;
     for (GameObject* p = Owner(); p; p = p->ParentObject()) {
-        for (const auto& c : p->GetComponents<Canvas>()) {
-            if (c->Enabled()) {
-                root = c;
-            }
+        if (auto* c = EnabledCanvasOn(*p, true)) {
+            root = c;
         }
     }
-    return root;
+    return root ? std::static_pointer_cast<Canvas>(root->shared_from_this()) : nullptr;
 }
 
 int Canvas::EffectiveSortingOrder() const {
@@ -79,7 +96,7 @@ int Canvas::EffectiveSortingOrder() const {
 }
 
 sys::Ref<RectTransform> Canvas::GetRectTransform() const {
-    return std::dynamic_pointer_cast<RectTransform>(GetTransform());
+    return AsRectTransform(GetTransform());
 }
 
 sys::Ref<Camera> Canvas::ScreenCamera() const {

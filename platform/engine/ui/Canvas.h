@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/EventSystem.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 
 #include <vector>
@@ -15,6 +16,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public Behaviour, public IRaycaster {
 public:
+    std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::Canvas; }
     Canvas() = default;
     Canvas(const Canvas& other)
         : sys::Object(other), Behaviour(other), renderMode_(other.renderMode_),

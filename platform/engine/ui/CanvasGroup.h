@@ -3,11 +3,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
 class CanvasGroup : public Behaviour {
 public:
+    std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::CanvasGroup; }
     CanvasGroup() = default;
     CanvasGroup(const CanvasGroup&) = default;
     ENGINE_CLONEABLE(CanvasGroup)

@@ -37,10 +37,15 @@ bool IsInverse(const Graphic& g) {
            m->GetInt("_StencilComp") == Material::StencilCompareNotEqual;
 }
 
-// The first component of type T on `go`, without copying the component list.
-template <class T> T* Find(const GameObject& go) {
+// The component as a T when it is of `kind` (see ComponentKinds), without a cast.
+template <class T> T* As(const sys::Ref<Component>& c, std::uint32_t kind) {
+    return (c->KindBits() & kind) ? static_cast<T*>(c.get()) : nullptr;
+}
+
+// The first component of `kind` on `go`, without copying the component list.
+template <class T> T* Find(const GameObject& go, std::uint32_t kind) {
     for (const auto& c : go.Components()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = As<T>(c, kind)) {
             return t;
         }
     }
@@ -53,7 +58,7 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
     }
     const auto& components = go.Components();
     if (!isRoot) {
-        if (auto* c = Find<Canvas>(go); c && c->Enabled() && c->OverrideSorting()) {
+        if (auto* c = Find<Canvas>(go, ComponentKinds::Canvas); c && c->Enabled() && c->OverrideSorting()) {
             UIBatch b;
             b.canvas = c;
             b.camera = batches[state.batch].camera;
@@ -64,7 +69,7 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
         }
     }
     for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* g = dynamic_cast<CanvasGroup*>(components[i].get());
+        auto* g = As<CanvasGroup>(components[i], ComponentKinds::CanvasGroup);
         if (!g || !g->Enabled()) {
             continue;
         }
@@ -76,11 +81,11 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
         state.blocksRaycasts = state.blocksRaycasts && g->BlocksRaycasts();
     }
     const Camera* camera = batches[state.batch].camera;
-    auto* rt = dynamic_cast<RectTransform*>(go.GetTransform().get());
-    auto* mask = Find<Mask>(go);
+    auto* rt = AsRectTransform(go.GetTransform().get());
+    auto* mask = Find<Mask>(go, ComponentKinds::Mask);
     bool masking = mask && mask->Enabled() && rt;
     for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* g = dynamic_cast<Graphic*>(components[i].get());
+        auto* g = As<Graphic>(components[i], ComponentKinds::Graphic);
         if (!g) {
             continue;
         }
@@ -103,7 +108,7 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
         batches[state.batch].entries.push_back(e);
     }
     if (rt) {
-        if (auto* rm = Find<RectMask2D>(go); rm && rm->Enabled()) {
+        if (auto* rm = Find<RectMask2D>(go, ComponentKinds::RectMask2D); rm && rm->Enabled()) {
             state.clip = Intersect(state.clip, RectTransformUtility::ScreenRect(*rt, camera));
         }
         if (masking) {
@@ -121,7 +126,7 @@ void Visit(GameObject& go, State state, std::vector<UIBatch>& batches, bool isRo
 // Canvases below a root canvas are nested ones; its siblings' subtrees are still searched.
 void FindRootCanvases(const GameObject& go, std::vector<Canvas*>& out) {
     for (const auto& component : go.Components()) {
-        auto* c = dynamic_cast<Canvas*>(component.get());
+        auto* c = As<Canvas>(component, ComponentKinds::Canvas);
         if (c && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
             out.push_back(c);
             return;

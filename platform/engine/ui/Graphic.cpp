@@ -7,7 +7,7 @@
 namespace engine {
 
 sys::Ref<RectTransform> Graphic::GetRectTransform() const {
-    return std::dynamic_pointer_cast<RectTransform>(GetTransform());
+    return AsRectTransform(GetTransform());
 }
 
 sys::Ref<Canvas> Graphic::GetCanvas() const {

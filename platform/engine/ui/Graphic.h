@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,7 @@ class Camera;
 
 class Graphic : public Behaviour, public ILayoutElement {
 public:
+    std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::Graphic; }
     Graphic() = default;
     Graphic(const Graphic& other)
         : sys::Object(other), Behaviour(other), ILayoutElement(other), color_(other.color_),

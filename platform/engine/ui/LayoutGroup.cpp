@@ -11,7 +11,7 @@ namespace engine {
 // --- LayoutGroup ---
 
 sys::Ref<RectTransform> LayoutGroup::GetRectTransform() const {
-    return std::dynamic_pointer_cast<RectTransform>(GetTransform());
+    return AsRectTransform(GetTransform());
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {

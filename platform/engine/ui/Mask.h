@@ -5,11 +5,13 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
 class RectMask2D : public Behaviour {
 public:
+    std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::RectMask2D; }
     RectMask2D() = default;
     RectMask2D(const RectMask2D&) = default;
     ENGINE_CLONEABLE(RectMask2D)
@@ -17,6 +19,7 @@ public:
 
 class Mask : public Behaviour {
 public:
+    std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::Mask; }
     Mask() = default;
     Mask(const Mask&) = default;
     ENGINE_CLONEABLE(Mask)

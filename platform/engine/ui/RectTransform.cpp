@@ -13,7 +13,7 @@ Vector2 RectTransform::AnchorReference(Vector2 pivot) const {
 }
 
 sys::Ref<RectTransform> RectTransform::ParentRectTransform() const {
-    return std::dynamic_pointer_cast<RectTransform>(Parent());
+    return AsRectTransform(Parent());
 }
 
 Rect RectTransform::ParentRect() const {
@@ -56,7 +56,7 @@ void RectTransform::SaveSubtree(std::vector<Saved>& out) const {
         return;
     }
     for (const auto& child : go->Children()) {
-        if (auto* rt = dynamic_cast<RectTransform*>(child->GetTransform().get())) {
+        if (auto* rt = AsRectTransform(child->GetTransform().get())) {
             out.push_back({rt, rt->AnchoredPosition()});
             rt->SaveSubtree(out);
         }

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/ComponentKinds.h"
 
 #include <array>
 
@@ -13,6 +14,7 @@ namespace engine {
 
 class RectTransform : public Transform {
 public:
+    std::uint32_t KindBits() const override { return Transform::KindBits() | ComponentKinds::RectTransform; }
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -88,6 +90,14 @@ private:
     // Its branch waits for the next canvas update's layout.
     mutable bool layoutMarked_ = false;
 };
+
+// The transform as a rect transform (null when it is a plain one), without a cast.
+inline RectTransform* AsRectTransform(Transform* t) {
+    return t && (t->KindBits() & ComponentKinds::RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+}
+inline sys::Ref<RectTransform> AsRectTransform(const sys::Ref<Transform>& t) {
+    return AsRectTransform(t.get()) ? std::static_pointer_cast<RectTransform>(t) : nullptr;
+}
 
 // Gives an object a rect transform (replacing its plain one) and returns it.
 sys::Ref<RectTransform> EnsureRectTransform(GameObject& object);

@@ -1,0 +1,16 @@
+// The bits the UI's component classes answer from Component::KindBits, so that the per-frame walks
+// find them without a cast.
+#pragma once
+
+#include <cstdint>
+
+namespace engine::ComponentKinds {
+
+constexpr std::uint32_t RectTransform = 1u << 0;
+constexpr std::uint32_t Graphic = 1u << 1;
+constexpr std::uint32_t CanvasGroup = 1u << 2;
+constexpr std::uint32_t Mask = 1u << 3;
+constexpr std::uint32_t RectMask2D = 1u << 4;
+constexpr std::uint32_t Canvas = 1u << 5;
+
+} // namespace engine::ComponentKinds

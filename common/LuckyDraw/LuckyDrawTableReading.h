@@ -1,0 +1,23 @@
+// Reads the lucky draw's design table: one table holds the events (items keyed by "Id") and the
+// reward sets (items keyed by "RewardId", one slot per row of the "Item" group and one spin price
+// per "CostPerSpin" row). Column names compare without case.
+#pragma once
+
+#include "CSVParsing/Table.h"
+#include "LuckyDraw/LuckyDrawConfig.h"
+
+#include <string>
+
+namespace Kavo::LuckyDraw {
+
+// Both lists, or an exception naming the table's row (its CSV line, the header being line 1) and
+// column: a missing column, a cell that does not convert, a rarity other than "Rare", "Epic" or
+// "Legendary", a fractional slot reward, a repeated key, and every fault of
+// LuckyDrawConfig::FindFault. The kind of a cell's error is kept; faults are FormatException.
+sys::Ref<LuckyDrawConfig> ReadLuckyDrawTable(const CSVParsing::Table& table);
+
+// The rarity named exactly; anything else (another case, a number) throws FormatException.
+LuckyDrawItemConfig::Rarity ParseRarity(const std::string& text);
+const char* RarityName(LuckyDrawItemConfig::Rarity rarity);
+
+} // namespace Kavo::LuckyDraw

@@ -7,7 +7,9 @@
 #include "system/DateTimeOffset.h"
 #include "system/Object.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,15 @@ public:
     std::vector<Inventory::SerializableInventoryItemCollection> RewardsPerLevel;
     bool IsUnlockedByDefault = false;
     sys::Ref<InAppPurchases::ConsumableInAppPurchaseReactiveAsset> Purchase;
+};
+
+// The first fault of a config: what is wrong and the track or level it concerns.
+struct BattlePassConfigFault {
+    enum class Kind { NoTracks, TrackRewardCount, LadderLength, LadderOrder };
+    Kind FaultKind = Kind::NoTracks;
+    // The track (TrackRewardCount) or the level (LadderOrder); 0 otherwise.
+    std::size_t Index = 0;
+    std::string Message() const;
 };
 
 class BattlePassConfig final : public sys::Object {
@@ -46,6 +57,8 @@ public:
     // The first fault found, as InvalidOperationException: no tracks, tracks of unequal length, a
     // progress ladder of another length, or a requirement not above the previous level's.
     void Validate() const;
+    // The fault Validate reports, without throwing; empty for a valid config.
+    std::optional<BattlePassConfigFault> FindFault() const;
 };
 
 } // namespace Kavo::BattlePass

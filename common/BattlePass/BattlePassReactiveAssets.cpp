@@ -1,5 +1,6 @@
 #include "BattlePass/BattlePassReactiveAssets.h"
 
+#include "CSVParsing/CellLocation.h"
 #include "CSVParsing/Table.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
@@ -34,9 +35,11 @@ T Field(const nlohmann::json& json, const char* name, T fallback, engine::AssetL
 
 void BattlePassConfigReactiveAsset::Import(const CSVParsing::Table& table) {
     const auto& items = table.GetTableItems("Id");
-    const auto* item = items.find(CSVParsing::detail::ToLower(Id()));
+    const auto* item = items.find(Id());
     if (!item) {
-        throw sys::KeyNotFoundException("The table has no item with the id " + Id() + ".");
+        // Located at the key column, so that a tool names the column and the id it looked for.
+        CSVParsing::ThrowAt(sys::KeyNotFoundException("The table has no item with the id " + Id() + "."),
+                            CSVParsing::CellLocation{0, table.ColumnName("Id")});
     }
     SetDefaultPropertyValue("StartTimeTimestampUTCSeconds",
                             item->Get<std::int64_t>("StartTimestampInSeconds"));

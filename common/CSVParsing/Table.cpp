@@ -12,7 +12,13 @@ Table::Table(const ColumnData& data) {
         if (!data_.insert(lower, cells)) {
             detail::ThrowDuplicateKey(lower);
         }
+        spelling_->insert(lower, name);
     }
+}
+
+std::string Table::ColumnName(std::string_view key) const {
+    const auto* spelled = spelling_->find(detail::ToLower(key));
+    return spelled ? *spelled : std::string(key);
 }
 
 Table Table::FromRows(const std::vector<RowData>& rows) {
@@ -79,7 +85,8 @@ const sys::OrderedMap<std::string, TableItem>& Table::GetTableItems(std::string_
                 itemCells.push_back(cells[i]);
             }
         }
-        if (!items->insert(itemKey, TableItem(std::move(data)))) {
+        // Row i of the table is CSV line i + 2, below the header.
+        if (!items->insert(itemKey, TableItem(std::move(data), static_cast<int>(first) + 2, spelling_))) {
             detail::ThrowDuplicateKey(itemKey);
         }
     };

@@ -29,7 +29,9 @@ public:
     // rows with an empty key cell after it. Rows before the first key throw FormatException (they
     // belong to no item); equal keys throw ArgumentException.
     const sys::OrderedMap<std::string, TableItem>& GetTableItems(std::string_view key) const;
-    TableItem AsTableItem() const { return TableItem(data_); }
+    TableItem AsTableItem() const { return TableItem(data_, 2, spelling_); }
+    // The column's name as the header spells it (the key itself for a column the table lacks).
+    std::string ColumnName(std::string_view key) const;
 
     // The column's cells converted (the empty ones left out first with ignoreEmpty).
     template <class T> Vaultcast::Parsing::Column<T> GetColumn(std::string_view key, bool ignoreEmpty) const {
@@ -69,6 +71,8 @@ private:
     std::size_t RowCount() const;
 
     ColumnData data_;
+    // Lower-cased name to the name as written, so that errors can quote the header.
+    sys::Ref<RowData> spelling_ = sys::MakeRef<RowData>();
     mutable sys::OrderedMap<std::string, sys::Ref<const sys::OrderedMap<std::string, TableItem>>>
         cachedTableItemsByKey_;
     mutable sys::OrderedMap<std::string, sys::Ref<const sys::OrderedMap<std::string, Row>>> cachedRowsByKey_;

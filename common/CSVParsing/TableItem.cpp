@@ -17,6 +17,35 @@ std::string RemoveAll(std::string text, const std::string& part) {
 
 } // namespace
 
+TableItem::TableItem(ColumnData data, int firstLine, sys::Ref<const RowData> spelling)
+    : TableItem(std::move(data)) {
+    firstLine_ = firstLine;
+    spelling_ = std::move(spelling);
+}
+
+std::string TableItem::ColumnName(std::string_view key) const {
+    const auto lower = detail::ToLower(key);
+    if (spelling_) {
+        if (const auto* spelled = spelling_->find(lower)) {
+            return *spelled;
+        }
+    }
+    return rawData_.contains(lower) ? lower : std::string(key);
+}
+
+int TableItem::LineOfNonEmptyCell(std::string_view key, std::size_t index) const {
+    const auto* cells = rawData_.find(detail::ToLower(key));
+    if (!cells) {
+        return 0;
+    }
+    for (std::size_t row = 0; row < cells->size(); ++row) {
+        if (!(*cells)[row].empty() && index-- == 0) {
+            return LineOf(row);
+        }
+    }
+    return 0;
+}
+
 TableItem::TableItem(ColumnData data) : rawData_(std::move(data)) {
     for (const auto& [name, cells] : rawData_) {
         const auto point = name.find(ItemDelimiter);
@@ -40,10 +69,15 @@ TableItem::TableItem(ColumnData data) : rawData_(std::move(data)) {
     }
 }
 
-const std::vector<std::string>& TableItem::Cells(const std::string& lowerKey) const {
-    const auto* cells = rawData_.find(lowerKey);
+const std::vector<std::string>& TableItem::Cells(std::string_view key) const {
+    const auto lower = detail::ToLower(key);
+    const auto* cells = rawData_.find(lower);
     if (!cells) {
-        detail::ThrowMissingKey(lowerKey);
+        try {
+            detail::ThrowMissingKey(lower);
+        } catch (const sys::KeyNotFoundException& e) {
+            ThrowAt(e, CellLocation{1, std::string(key)});
+        }
     }
     return *cells;
 }
@@ -73,9 +107,20 @@ bool TableItem::HasBundleColumn(const std::string& lowerKey) const {
 
 Inventory::SerializableInventoryItemCollection TableItem::BundleAt(const std::string& lowerKey,
                                                                    std::size_t row) const {
-    return Inventory::SerializableInventoryItemCollection::Parse(
-        BundleCell(lowerKey, BundleSuffixes[0], row), BundleCell(lowerKey, BundleSuffixes[1], row),
-        BundleCell(lowerKey, BundleSuffixes[2], row), BundleCell(lowerKey, BundleSuffixes[3], row), ':', '|');
+    // Each of the four columns parsed on its own, in the order of the whole parse, so that a
+    // failure names its column; each text gives only items of its own kind.
+    Inventory::SerializableInventoryItemCollection parts[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        std::string_view texts[4];
+        const auto cell = BundleCell(lowerKey, BundleSuffixes[i], row);
+        texts[i] = cell;
+        parts[i] = ReadAt(CellLocation{LineOf(row), ColumnName(lowerKey + BundleSuffixes[i])}, [&] {
+            return Inventory::SerializableInventoryItemCollection::Parse(texts[0], texts[1], texts[2],
+                                                                         texts[3], ':', '|');
+        });
+    }
+    return Inventory::SerializableInventoryItemCollection(parts[0].SimpleItems(), parts[1].IntItems(),
+                                                          parts[2].FloatItems(), parts[3].BigNumberItems());
 }
 
 const Row& TableItem::GetSubRow(std::string_view key) const {

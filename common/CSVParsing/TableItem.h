@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CSVParsing/CSVData.h"
+#include "CSVParsing/CellLocation.h"
 #include "CSVParsing/Row.h"
 #include "CSVParsing/detail/CellConversion.h"
 #include "CSVParsing/detail/TableErrors.h"
@@ -24,9 +25,19 @@ public:
     static constexpr std::string_view ItemDelimiter = ".";
 
     explicit TableItem(ColumnData data);
+    // An item of a table read from CSV: its first row is on `firstLine`, and `spelling` gives each
+    // lower-cased column name as the header wrote it.
+    TableItem(ColumnData data, int firstLine, sys::Ref<const RowData> spelling);
 
     const ColumnData& RawData() const { return rawData_; }
     bool ContainsKey(std::string_view key) const { return rawData_.contains(detail::ToLower(key)); }
+
+    // The CSV line of the item's row `row` (0 = its first row).
+    int LineOf(std::size_t row) const { return firstLine_ + static_cast<int>(row); }
+    // The column's name as the header spells it (the key itself for a column it lacks).
+    std::string ColumnName(std::string_view key) const;
+    // The line of the column's `index`-th non-empty cell (as GetCollection counts them), or 0.
+    int LineOfNonEmptyCell(std::string_view key, std::size_t index) const;
 
     // The first cell of the column, converted. An inventory bundle is read from the columns key.string,
     // key.int, key.float and key.bignumber instead (a missing one counts as empty), with ':' and '|'.
@@ -35,11 +46,12 @@ public:
         if constexpr (std::is_same_v<T, Inventory::SerializableInventoryItemCollection>) {
             return BundleAt(lower, 0);
         } else {
-            const auto& cells = Cells(lower);
+            const auto& cells = Cells(key);
+            const CellLocation at{LineOf(0), ColumnName(lower)};
             if (cells.empty()) {
-                throw sys::IndexOutOfRangeException("The column " + lower + " has no cell.");
+                ThrowAt(sys::IndexOutOfRangeException("The column " + lower + " has no cell."), at);
             }
-            return detail::ConvertCell<T>(cells.front());
+            return ReadAt(at, [&] { return detail::ConvertCell<T>(cells.front()); });
         }
     }
 
@@ -53,9 +65,11 @@ public:
                 values.push_back(BundleAt(lower, row));
             }
         } else {
-            for (const auto& cell : Cells(lower)) {
-                if (!cell.empty()) {
-                    values.push_back(detail::ConvertCell<T>(cell));
+            const auto& cells = Cells(key);
+            for (std::size_t row = 0; row < cells.size(); ++row) {
+                if (!cells[row].empty()) {
+                    values.push_back(ReadAt(CellLocation{LineOf(row), ColumnName(lower)},
+                                            [&] { return detail::ConvertCell<T>(cells[row]); }));
                 }
             }
         }
@@ -80,7 +94,8 @@ public:
     Table ToTable() const;
 
 private:
-    const std::vector<std::string>& Cells(const std::string& lowerKey) const;
+    // A missing column throws KeyNotFoundException located at the header and the name looked for.
+    const std::vector<std::string>& Cells(std::string_view key) const;
     std::string BundleCell(const std::string& lowerKey, const char* suffix, std::size_t row) const;
     bool HasBundleAt(const std::string& lowerKey, std::size_t row) const;
     bool HasBundleColumn(const std::string& lowerKey) const;
@@ -88,6 +103,8 @@ private:
                                                             std::size_t row) const;
 
     ColumnData rawData_;
+    int firstLine_ = 2;
+    sys::Ref<const RowData> spelling_;
     sys::OrderedMap<std::string, std::vector<Row>> subRowsByKey_;
 };
 

@@ -79,6 +79,12 @@ protected:
     std::shared_ptr<Kavo::Energy::EnergySaveData> LoadEnergySaveData() const;
     void InstallEnergy(std::shared_ptr<Kavo::Energy::EnergySaveData> saveData);
 
+public:
+    // The products of the battle passes' bought tracks. They stay out of the runner's list, so that
+    // the purchase step makes no product of them; the battle pass install step reads this list.
+    static inline const std::vector<std::string> BattlePassProductAssets = {
+        "InAppPurchases/BattlePassPremium"};
+
 private:
     static tasks::Task<> RunSequence(sys::Ref<BootstrapProjectInternal> self,
                                      tasks::CancellationToken cancellationToken);

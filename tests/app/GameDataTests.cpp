@@ -1,12 +1,16 @@
+#include "BattlePass/BattlePassConfig.h"
 #include "Bootstrapping/AssetClasses.h"
+#include "Bootstrapping/BootstrapProjectInternal.h"
 #include "Bootstrapping/BootstrapScenes.h"
 #include "Domain/Inventory/StartingInventoryConfig.h"
 #include "Domain/Level/LevelConfigValidation.h"
 #include "Inventory/Presentation/InventoryItemPresentationConfig.h"
 #include "ReactiveAssets/BattleReactiveAssets.h"
 #include "engine/Engine.h"
+#include "services/store/LocalStore.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -85,7 +89,10 @@ TEST_F(GameData, EveryShippedAssetLoadsAndTheRunnerListsEveryReactiveAsset) {
         auto asset = engine.Assets().Load<engine::Asset>(path);
         ASSERT_TRUE(asset);
         ++files;
-        if (std::dynamic_pointer_cast<Kavo::ReactiveAssets::ReadOnlyReactiveAsset<>>(asset)) {
+        const auto& installOnly = rf::Bootstrapping::BootstrapProjectInternal::BattlePassProductAssets;
+        if (std::find(installOnly.begin(), installOnly.end(), path) != installOnly.end()) {
+            EXPECT_FALSE(listed.contains(path)) << "the purchase step would make a product of it";
+        } else if (std::dynamic_pointer_cast<Kavo::ReactiveAssets::ReadOnlyReactiveAsset<>>(asset)) {
             EXPECT_TRUE(listed.contains(asset->AssetPath())) << "not in the runner's list";
         }
     }
@@ -169,10 +176,38 @@ TEST_F(GameData, EveryItemTheGameGrantsHasItsPresentation) {
     for (const auto& skill : All<rf::Skills::ItemRewardSkillConfig>()) {
         ItemIds(skill->Reward, granted);
     }
+    for (const auto& pass : All<Kavo::BattlePass::BattlePassConfig>()) {
+        for (const auto& track : pass->Tracks) {
+            for (const auto& rewards : track->RewardsPerLevel) {
+                ItemIds(rewards, granted);
+            }
+        }
+    }
     auto starting = All<Kavo::Quarrykin::Inventory::StartingInventoryConfig>();
     ASSERT_EQ(starting.size(), 1u);
     ItemIds(starting[0]->StartingInventory, granted);
     for (const auto& id : granted) {
         EXPECT_TRUE(presented.contains(id)) << id;
     }
+}
+
+TEST_F(GameData, TheBattlePassIsValidWithAFreeTrackAndOneBoughtWithAStoreProduct) {
+    auto passes = All<Kavo::BattlePass::BattlePassConfig>();
+    ASSERT_EQ(passes.size(), 1u);
+    const auto& pass = *passes[0];
+    EXPECT_NO_THROW(pass.Validate());
+    ASSERT_EQ(pass.Tracks.size(), 2u);
+    EXPECT_TRUE(pass.Tracks[0]->IsUnlockedByDefault);
+    EXPECT_FALSE(pass.Tracks[0]->Purchase);
+    EXPECT_FALSE(pass.Tracks[1]->IsUnlockedByDefault);
+    const auto& premium = pass.Tracks[1]->Purchase;
+    ASSERT_TRUE(premium);
+    EXPECT_EQ(boot::BootstrapProjectInternal::BattlePassProductAssets,
+              std::vector<std::string>{premium->AssetPath()});
+    const auto catalogue =
+        services::LocalStore::LoadCatalogue(engine.Assets().Root() + "/Services/StoreCatalogue.json");
+    const auto sold = std::find_if(catalogue.begin(), catalogue.end(),
+                                   [&](const auto& entry) { return entry.definition.id == premium->Id(); });
+    ASSERT_NE(sold, catalogue.end()) << premium->Id();
+    EXPECT_EQ(sold->definition.type, services::ProductType::Consumable);
 }

@@ -1,4 +1,5 @@
 #include "CSVParsing/CSVParser.h"
+#include "CSVParsing/CellLocation.h"
 #include "CSVParsing/Table.h"
 #include "CSVParsing/TextAssetCSVParser.h"
 #include "engine/AssetDatabase.h"
@@ -6,6 +7,7 @@
 #include "system/Exceptions.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Kavo::CSVParsing;
@@ -251,3 +253,66 @@ TEST(RowTest, GapsAndMalformedNestedNamesAreErrors) {
 }
 
 } // namespace
+
+namespace {
+
+// The error a read throws, with its kind's name, message and place ("line:column", or "none").
+std::string ErrorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const sys::Exception& e) {
+        const auto* at = LocationOf(e);
+        return std::string(e.KindName()) + " " + e.Message() + " @" +
+               (at ? std::to_string(at->Line) + ":" + at->Column : "none");
+    }
+    return "no error";
+}
+
+// The same with the place left out, as the plain read would throw it.
+std::string UnlocatedErrorOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const sys::Exception& e) {
+        return std::string(e.KindName()) + " " + e.Message() + " @";
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(TableItemTest, ReadErrorsKeepTheirKindAndMessageAndNameTheirCell) {
+    const auto table = Table::FromRows(CSVParser::GetRows("Id,Count,Gift.Int,Gift.String\n"
+                                                          "a,1,gems:1,\n"
+                                                          ",x,gems,\n"
+                                                          "b,2,,hero:1\n"));
+    const auto& items = table.GetTableItems("id");
+    const auto& a = *items.find("a");
+    const auto& b = *items.find("b");
+    EXPECT_EQ(a.LineOf(0), 2);
+    EXPECT_EQ(b.LineOf(0), 4);
+    EXPECT_EQ(b.ColumnName("GIFT.STRING"), "Gift.String");
+    EXPECT_EQ(table.ColumnName("count"), "Count");
+    EXPECT_EQ(a.LineOfNonEmptyCell("count", 1), 3);
+
+    struct Case {
+        const char* name;
+        std::function<void()> read;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"a cell that is no number", [&] { a.GetCollection<std::int32_t>("count"); },
+         UnlocatedErrorOf([] { sys::Parse<std::int32_t>("x", sys::CultureInfo::InvariantCulture()); }) +
+             "3:Count"},
+        {"a missing column", [&] { b.Get<std::int32_t>("Missing"); },
+         "KeyNotFoundException The given key 'missing' was not present in the dictionary. @1:Missing"},
+        {"a bundle entry without its amount",
+         [&] { a.GetCollection<SerializableInventoryItemCollection>("gift"); },
+         "ArgumentException Invalid data format: gems @3:Gift.Int"},
+        {"a simple item in its own column", [&] { b.Get<SerializableInventoryItemCollection>("gift"); },
+         "no error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ErrorOf(c.read), c.error);
+    }
+}

@@ -198,6 +198,8 @@ for path, cls in (("Services/LevelController", "LevelControllerReactiveAsset"),
                   ("Services/Inventory", "InventoryItemCollectionReactiveAsset"),
                   ("Services/InventoryItemPresentationProvider", "InventoryItemPresentationProviderReactiveAsset"),
                   ("Services/PooledReferenceManager", "PooledReactiveAssetReferenceComponentsManagerReactiveAsset"),
+                  ("Services/TimedAdPlacementManager", "TimedAdPlacementManagerReactiveAsset"),
+                  ("Services/IncomeBuffAdPlacement", "IncomeBuffAdPlacementReactiveAsset"),
                   # Its projectile templates come from the game's scene code.
                   ("Battle/ProjectileFactory", "ProjectileFactoryReactiveAsset")):
     service(path, cls)

@@ -1,5 +1,6 @@
 #include "Bootstrapping/BattleScenes.h"
 
+#include "Bootstrapping/IncomeAdScenes.h"
 #include "Bootstrapping/SceneKit.h"
 #include "Bootstrapping/SceneNames.h"
 #include "Presentation/Battle/BattlePopUpViews.h"
@@ -245,6 +246,7 @@ void BuildGameHud(engine::AssetDatabase& assets) {
     auto player = bar->GetGameObject()->AddComponent<PlayerHealthPresenter>();
     player->healthPresenter = health;
     BindModel(assets, *player, "Services/LevelController");
+    BuildIncomeAdButtons(assets, canvas);
     canvas->SetActive(true);
 }
 

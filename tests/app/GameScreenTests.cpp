@@ -1,8 +1,10 @@
 // The game's screens as a player meets them, headless: each one found in the scene graph, then
 // drawn and checked at the pixels where its parts are laid out. Set RINGFORT_TEST_SCREENSHOTS to a
 // folder to keep the pictures.
+#include "Ads/Placements/TimedAdPlacementManager.h"
 #include "Autoplay/AutoplayBot.h"
 #include "Bootstrapping/SceneKit.h"
+#include "Domain/IncomeAdPlacements/IncomeBuffAdPlacement.h"
 #include "Domain/Level/ILevelController.h"
 #include "Domain/Level/ILevelWaveController.h"
 #include "InAppPurchases/ConsumableInAppPurchase.h"
@@ -14,9 +16,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "services/ads/LocalMediationSdk.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 
@@ -443,4 +447,85 @@ TEST_F(GameScreenTest, TheSettingsPopUpShowsItsThreeSwitches) {
     // The knob faded to nothing over the track: the track's colour within a blend's rounding.
     EXPECT_TRUE(Near(off->At(knob.Center()), Bytes(Colors::BarBack), 1));
     EXPECT_EQ(off->At(OnScreen(game.Object(scene, "Sound/Toggle/On")).Center()), Bytes(Colors::Accept));
+}
+
+// The income adverts beside the road: the boost with its empty time bar and, once the timed offer
+// comes, the instant income with the coins it pays; each click shows its advert through the
+// mediation stand-in and pays.
+TEST_F(GameScreenTest, TheIncomeAdvertButtonsShowBesideTheRoadAndPayWhenWatched) {
+    AcceptedTerms();
+    auto sdk = sys::MakeRef<services::LocalMediationSdk>();
+    services::AdMediation::SetCurrent(sdk);
+    struct Restore {
+        ~Restore() { services::AdMediation::SetCurrent(nullptr); }
+    } restore;
+    Game game(dir.Path());
+    // The designer's first delay (a minute or more) cut short, before the cycle starts.
+    game.engine->Assets()
+        .Load<Kavo::Ads::TimedAdPlacementManagerConfigReactiveAsset>("Ads/TimedAdPlacementManagerConfig")
+        ->Value()
+        ->InitialDelayRangeInSeconds = {8.0f, 8.0f};
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped() && game.Loaded(boot::Scenes::GameHud); }))
+        << Log();
+    ASSERT_NO_FATAL_FAILURE(PastTheFirstSkillChoice(game));
+    const char* hud = boot::Scenes::GameHud;
+    auto boost = game.Object(hud, "BoostIncomeButton");
+    ASSERT_NE(boost, nullptr);
+    EXPECT_TRUE(boost->ActiveInHierarchy());
+    EXPECT_EQ(TextOf(game, hud, "BoostIncomeButton/Caption"), "Boost income");
+    auto offer = game.Object(hud, "InstantIncome/InstantIncomeButton");
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(game.Until([&] { return offer->ActiveInHierarchy(); }, 60 * 20)) << "the timed offer comes";
+    game.Frames(5);
+    const std::string caption = TextOf(game, hud, "InstantIncome/InstantIncomeButton/Caption");
+    EXPECT_EQ(caption.rfind("+", 0), 0u) << caption;
+    EXPECT_NE(caption.find("coins"), std::string::npos) << caption;
+
+    auto picture = Draw("income-adverts");
+    EXPECT_FALSE(StaleDim(game));
+    const auto offerRect = OnScreen(offer);
+    const auto boostRect = OnScreen(boost);
+    EXPECT_GT(offerRect.width, 200.0f);
+    EXPECT_EQ(picture->Fill(offerRect), Bytes(Colors::Accept));
+    EXPECT_EQ(picture->Fill(boostRect), Bytes(Colors::Neutral));
+    for (const auto& rect : {offerRect, boostRect}) {
+        EXPECT_GT(picture->Lit(static_cast<int>(rect.x), static_cast<int>(rect.y + rect.height * 0.35f),
+                               static_cast<int>(rect.x + rect.width), static_cast<int>(rect.y + rect.height)),
+                  100);
+    }
+    // Clear of the road the enemies walk and are tapped on.
+    const auto road = game.Object(boot::Scenes::Game, "Battlefield/Road")->GetTransform();
+    const float roadLeft = OnScreen(road->Position() - engine::Vector3{road->LossyScale().x / 2.0f, 0, 0}).x;
+    const float roadRight = OnScreen(road->Position() + engine::Vector3{road->LossyScale().x / 2.0f, 0, 0}).x;
+    EXPECT_LT(boostRect.x + boostRect.width, roadLeft);
+    EXPECT_GT(offerRect.x, roadRight);
+    // The boost's time bar, empty.
+    const auto bar = OnScreen(game.Object(hud, "BoostIncomeButton/TimeLeft"));
+    EXPECT_EQ(picture->At(bar.Center()), Bytes(Colors::BarBack));
+
+    const auto soft = game.Big("soft-currency");
+    Click(game, offer);
+    ASSERT_TRUE(game.Until([&] { return game.Loaded(boot::Scenes::RewardsPopUp); }, 600)) << Log();
+    EXPECT_EQ(sdk->CountOf("ShowRewardedAd", "ringfort-rewarded-instantincome"), 1);
+    EXPECT_EQ(game.Big("soft-currency"), soft + Kavo::BigNumbers::BigNumber(1000));
+    EXPECT_FALSE(offer->ActiveInHierarchy()) << "a watched offer ends";
+    game.Frames(60);
+    Click(game, game.Find(boot::Scenes::RewardsPopUp, "CollectButton")->GetGameObject());
+    ASSERT_TRUE(game.Until([&] { return !game.Loaded(boot::Scenes::RewardsPopUp); }, 600)) << Log();
+    game.Frames(30);
+
+    Click(game, boost);
+    auto buff = game.Container()->Get<Kavo::Ringfort::AdPlacements::IIncomeBuffAdPlacement>();
+    ASSERT_TRUE(game.Until([&] { return buff->IsActive()->Value(); }, 600)) << Log();
+    EXPECT_EQ(sdk->CountOf("ShowRewardedAd", "ringfort-rewarded-incomebuff"), 1);
+    game.Frames(2);
+    const float filled =
+        static_cast<float>(buff->ActiveTimeLeft().TotalSeconds() / buff->MaxActiveTime().TotalSeconds());
+    EXPECT_NEAR(game.Object(hud, "BoostIncomeButton/TimeLeft")->GetComponent<engine::Slider>()->Value(),
+                filled, 0.01f);
+    auto boosted = Draw("income-boosted");
+    // The bar's fill from its left edge up to the time left.
+    EXPECT_EQ(boosted->At({bar.x + bar.width * filled * 0.5f, bar.Center().y}), Bytes(Colors::BarFill));
+    EXPECT_EQ(boosted->At({bar.x + bar.width * (filled + 1.0f) * 0.5f, bar.Center().y}),
+              Bytes(Colors::BarBack));
 }

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "support/FakeRewardedAd.h"
+#include "tasks/Task.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -141,6 +142,7 @@ TEST(TimedAdPlacementManagerTest, NoCycleRunsOnceDisabledOrDisposed) {
         SCOPED_TRACE(dispose ? "disposed" : "disabled");
         ManagerRig rig;
         const auto idle = rig.Waiting();
+        const auto live = tasks::LiveTaskCount();
         rig.placements = {sys::MakeRef<NamedPlacement>("A", 0, 10.0f)};
         rig.Make();
         rig.Seconds(1.1);
@@ -154,6 +156,7 @@ TEST(TimedAdPlacementManagerTest, NoCycleRunsOnceDisabledOrDisposed) {
         EXPECT_EQ(rig.manager->ActiveTimedAd()->Value(), nullptr);
         rig.Seconds(0.1);
         EXPECT_EQ(rig.Waiting(), idle) << "the cycle's wait is gone";
+        EXPECT_EQ(tasks::LiveTaskCount(), live) << "the cycle's coroutine is gone";
         rig.Seconds(30);
         EXPECT_EQ(rig.offered.size(), 1u);
         if (!dispose) {
@@ -243,6 +246,7 @@ TEST(ExtendableBuffAdPlacementTest, AFailedAdvertNeitherStartsNorExtends) {
 TEST(ExtendableBuffAdPlacementTest, DisposingEndsTheBuffAndItsCountdown) {
     BuffRig rig(300, 900);
     const auto idle = rig.engine.Loop().PendingCount(tasks::PlayerLoopTiming::Update);
+    const auto live = tasks::LiveTaskCount();
     EXPECT_TRUE(rig.buff->WatchAd().Result());
     rig.Seconds(1);
     EXPECT_GT(rig.engine.Loop().PendingCount(tasks::PlayerLoopTiming::Update), idle);
@@ -251,6 +255,7 @@ TEST(ExtendableBuffAdPlacementTest, DisposingEndsTheBuffAndItsCountdown) {
     EXPECT_EQ(rig.buff->ends, 1);
     rig.Seconds(1);
     EXPECT_EQ(rig.engine.Loop().PendingCount(tasks::PlayerLoopTiming::Update), idle);
+    EXPECT_EQ(tasks::LiveTaskCount(), live) << "the countdown's coroutine is gone";
     EXPECT_FALSE(rig.buff->WatchAd().Result()) << "a disposed buff starts nothing";
     EXPECT_EQ(rig.buff->ends, 1);
 }

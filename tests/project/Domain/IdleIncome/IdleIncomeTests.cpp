@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "project/Domain/IncomeFakes.h"
 #include "support/TestSupport.h"
+#include "tasks/Task.h"
 
 #include <gtest/gtest.h>
 
@@ -169,11 +170,14 @@ TEST(IdleIncomeTest, WithoutIncomeNothingOpensAndTheClockRestarts) {
 TEST(IdleIncomeTest, DisposingBeforeTheFirstMeasurementEndsItsWait) {
     Rig rig(Start, TimeSpan::FromSeconds(1000));
     const auto waiting = rig.engine.Loop().PendingCount(tasks::PlayerLoopTiming::Update);
+    const auto live = tasks::LiveTaskCount();
     rig.controller->Initialize();
+    EXPECT_GT(tasks::LiveTaskCount(), live);
     EXPECT_EQ(rig.engine.Loop().PendingCount(tasks::PlayerLoopTiming::Update), waiting + 1);
     rig.controller->Dispose();
     rig.Frames(30);
     EXPECT_EQ(rig.engine.Loop().PendingCount(tasks::PlayerLoopTiming::Update), waiting);
+    EXPECT_EQ(tasks::LiveTaskCount(), live) << "the wait's coroutine is gone";
     rig.sessions->count->SetValue(2);
     EXPECT_EQ(rig.popUp->loads, 0);
 

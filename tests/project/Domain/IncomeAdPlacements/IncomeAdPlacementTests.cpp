@@ -4,6 +4,7 @@
 #include "Inventory/Runtime/Items/StackableInventoryItems/IStackableInventoryItem.h"
 #include "ProcessingPipelines/ProcessingPipeline.h"
 #include "engine/Engine.h"
+#include "support/CountingRewardsPopUp.h"
 #include "support/FakeRewardedAd.h"
 
 #include <gtest/gtest.h>
@@ -42,33 +43,10 @@ TEST(IncomeBuffAdPlacementTest, MultipliesGlobalIncomeAtPriority300WhileActive) 
     EXPECT_EQ(global->Process(BigNumber(10)), BigNumber(16));
 }
 
-class CountingPopUp final : public Kavo::Inventory::IRewardsPopUpController {
-public:
-    const std::optional<std::string>& Title() const override { return title_; }
-    const std::vector<sys::Ref<Kavo::Inventory::IInventoryItem>>& Rewards() const override {
-        return rewards_;
-    }
-    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsPopUpOpen() const override { return open_; }
-    tasks::Task<> Show(std::vector<sys::Ref<Kavo::Inventory::IInventoryItem>> rewards,
-                       std::optional<std::string> title, tasks::CancellationToken = {}) override {
-        ++shows;
-        rewards_ = std::move(rewards);
-        title_ = std::move(title);
-        return tasks::Task<>();
-    }
-    void ClosePopUp() override {}
-    int shows = 0;
-
-private:
-    std::optional<std::string> title_;
-    std::vector<sys::Ref<Kavo::Inventory::IInventoryItem>> rewards_;
-    sys::Ref<rx::ReactiveProperty<bool>> open_ = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
-};
-
 TEST(InstantIncomeTimedAdPlacementTest, EachWatchPaysTheRewardAndShowsIt) {
     auto ad = sys::MakeRef<incometest::FakeRewardedAd>();
     auto inventory = sys::MakeRef<Kavo::Inventory::InventoryItemCollection>();
-    auto popUp = sys::MakeRef<CountingPopUp>();
+    auto popUp = sys::MakeRef<incometest::CountingRewardsPopUp>();
     auto placement = sys::MakeRef<InstantIncomeTimedAdPlacement>(ad, inventory, popUp);
     EXPECT_TRUE(placement->CanBeActivated());
     EXPECT_EQ(placement->ActiveTimeInSeconds(), 60.0f);

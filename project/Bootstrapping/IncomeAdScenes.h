@@ -1,0 +1,12 @@
+// The income advert buttons of the battle's HUD: the income boost on the left and the instant
+// income offer on the right, on the grass beside the road, where no enemy walks or is tapped.
+#pragma once
+
+#include "engine/AssetDatabase.h"
+#include "engine/GameObject.h"
+
+namespace Kavo::Ringfort::Bootstrapping {
+
+void BuildIncomeAdButtons(engine::AssetDatabase& assets, const sys::Ref<engine::GameObject>& hud);
+
+} // namespace Kavo::Ringfort::Bootstrapping

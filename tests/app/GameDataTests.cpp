@@ -1,7 +1,10 @@
 #include "BattlePass/BattlePassConfig.h"
+#include "BattlePass/BattlePassReactiveAssets.h"
 #include "Bootstrapping/AssetClasses.h"
 #include "Bootstrapping/BootstrapProjectInternal.h"
 #include "Bootstrapping/BootstrapScenes.h"
+#include "CSVParsing/CSVParser.h"
+#include "CSVParsing/Table.h"
 #include "Domain/Inventory/StartingInventoryConfig.h"
 #include "Domain/Level/LevelConfigValidation.h"
 #include "Inventory/Presentation/InventoryItemPresentationConfig.h"
@@ -210,4 +213,19 @@ TEST_F(GameData, TheBattlePassIsValidWithAFreeTrackAndOneBoughtWithAStoreProduct
                                    [&](const auto& entry) { return entry.definition.id == premium->Id(); });
     ASSERT_NE(sold, catalogue.end()) << premium->Id();
     EXPECT_EQ(sold->definition.type, services::ProductType::Consumable);
+}
+
+TEST_F(GameData, TheGameCannotImportADesignTable) {
+    auto asset =
+        engine.Assets().Load<Kavo::BattlePass::BattlePassConfigReactiveAsset>("BattlePass/SeasonPass");
+    const auto before = asset->Default()->RequiredProgressPerLevel;
+    const auto table = Kavo::CSVParsing::Table::FromRows(Kavo::CSVParsing::CSVParser::GetRows(
+        testsupport::ReadFile(engine.Assets().Root() + "/BattlePass/BattlePasses.csv")));
+    try {
+        asset->Import(table);
+        ADD_FAILURE() << "the game imported a table";
+    } catch (const sys::InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "ReflectionSet is only available in editor mode");
+    }
+    EXPECT_EQ(asset->Default()->RequiredProgressPerLevel, before);
 }

@@ -195,10 +195,29 @@ TEST_F(TableImportTest, CheckModeFailsAfterOneChangedCellAndWritesNothing) {
     EXPECT_EQ(Run(true), 0);
 }
 
-TEST(ShippedDesignTablesTest, EveryCommittedAssetIsWhatItsTableGives) {
+TEST(ShippedDesignTablesTest, EveryCommittedAssetIsWhatItsTableGivesAndOneChangedCellFailsTheCheck) {
     std::ostringstream out;
     std::ostringstream errors;
-    EXPECT_EQ(RunTableImport({testsupport::SourceDir() + "/assets", true}, out, errors), 0) << errors.str();
+    const std::string shipped = testsupport::SourceDir() + "/assets";
+    EXPECT_EQ(RunTableImport({shipped, true}, out, errors), 0) << errors.str();
+
+    // The shipped table and the assets it fills, copied, with one reward changed.
+    testsupport::TempDir copy;
+    for (const char* file : {"DesignTables.csv", "BattlePass/BattlePasses.csv", "BattlePass/SeasonPass.json",
+                             "InAppPurchases/BattlePassPremium.json"}) {
+        Write(copy.File(file), ReadFile(shipped + "/" + file));
+    }
+    std::string table = ReadFile(copy.File("BattlePass/BattlePasses.csv"));
+    const auto cell = table.find("hard-currency:10,");
+    ASSERT_NE(cell, std::string::npos);
+    table.replace(cell, 17, "hard-currency:11,");
+    Write(copy.File("BattlePass/BattlePasses.csv"), table);
+    EXPECT_EQ(RunTableImport({copy.Path(), true}, out, errors), 1);
+    EXPECT_NE(errors.str().find("SeasonPass.json: differs from what its design table gives"),
+              std::string::npos)
+        << errors.str();
+    EXPECT_EQ(ReadFile(copy.File("BattlePass/SeasonPass.json")),
+              ReadFile(shipped + "/BattlePass/SeasonPass.json"));
 }
 
 } // namespace

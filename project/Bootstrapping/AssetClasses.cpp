@@ -25,6 +25,7 @@
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "Inventory/Runtime/Items/InsufficientAmountHandling/OfferPopUp/InsufficientAmountOfferPopUpHandlerReactiveAsset.h"
 #include "Inventory/Runtime/Shop/ShopAssetLoading.h"
+#include "LuckyDraw/LuckyDrawReactiveAssets.h"
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
 #include "Presentation/Battle/ProjectilePresenters.h"
@@ -101,6 +102,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     AdPlacements::RegisterIncomeAdPlacementsAssetClasses(db);
     AcceptTermsOfService::RegisterAcceptTermsOfServiceAssetClasses(db);
     Kavo::Energy::RegisterEnergyAssetClasses(db);
+    Kavo::LuckyDraw::RegisterLuckyDrawAssetClasses(db);
     Kavo::BattlePass::RegisterBattlePassAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");

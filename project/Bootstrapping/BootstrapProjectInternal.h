@@ -25,6 +25,10 @@ namespace Kavo::Energy {
 struct EnergySaveData;
 }
 
+namespace Kavo::LuckyDraw {
+struct LuckyDrawSaveData;
+}
+
 namespace Kavo::Ringfort::Bootstrapping {
 
 class BootstrapProjectScenes;
@@ -78,6 +82,12 @@ protected:
     static constexpr const char* EnergySaveFileName = "energy.save";
     std::shared_ptr<Kavo::Energy::EnergySaveData> LoadEnergySaveData() const;
     void InstallEnergy(std::shared_ptr<Kavo::Energy::EnergySaveData> saveData);
+
+    // The lucky draw, which this game's run does not install either (BootstrapProjectInternalLuckyDraw.cpp):
+    // its model over the config, the listener that pays won slots, and the record in its own file.
+    static constexpr const char* LuckyDrawSaveFileName = "luckydraw.save";
+    std::shared_ptr<Kavo::LuckyDraw::LuckyDrawSaveData> LoadLuckyDrawSaveData() const;
+    void InstallLuckyDraw(std::shared_ptr<Kavo::LuckyDraw::LuckyDrawSaveData> saveData);
 
 public:
     // The products of the battle passes' bought tracks. They stay out of the runner's list, so that

@@ -1,21 +1,21 @@
-#include "BigNumbers/BigNumber.h"
 #include "CSVParsing/CSVParser.h"
 #include "Inventory/Runtime/Items/StackableInventoryItems/IReadOnlyStackableInventoryItem.h"
 #include "LuckyDraw/LuckyDrawReactiveAssets.h"
 #include "LuckyDraw/LuckyDrawTableReading.h"
+#include "LuckyDrawDescribe.h"
 #include "ReactiveAssets/Runtime/ReflectionSet.h"
 #include "system/Cast.h"
 #include "system/Exceptions.h"
 #include "system/Split.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 using namespace Kavo::LuckyDraw;
 using Kavo::CSVParsing::CSVParser;
 using Kavo::CSVParsing::Table;
+using luckydrawtest::Describe;
 
 // Events in the first six columns, reward sets in the rest; "basic" spans lines 2 to 4 and
 // "summer" lines 5 and 6.
@@ -54,49 +54,6 @@ std::vector<std::string> WithCell(std::size_t line, std::size_t column, const st
     }
     lines[line - 1] = joined;
     return lines;
-}
-
-std::string Describe(const sys::Ref<Kavo::Inventory::IInventoryItem>& item) {
-    std::ostringstream out;
-    out << item->Id();
-    if (auto i = sys::As<Kavo::Inventory::IReadOnlyStackableInventoryItem<std::int32_t>>(item)) {
-        out << ":int " << i->Amount();
-    } else if (auto f = sys::As<Kavo::Inventory::IReadOnlyStackableInventoryItem<float>>(item)) {
-        out << ":float " << f->Amount();
-    } else if (auto b =
-                   sys::As<Kavo::Inventory::IReadOnlyStackableInventoryItem<Kavo::BigNumbers::BigNumber>>(
-                       item)) {
-        out << ":big " << b->Amount().ToString();
-    }
-    return out.str();
-}
-
-std::string Describe(const std::vector<sys::Ref<Kavo::Inventory::IInventoryItem>>& items) {
-    std::string out;
-    for (const auto& item : items) {
-        out += (out.empty() ? "" : " + ") + Describe(item);
-    }
-    return out;
-}
-
-std::string Describe(const LuckyDrawConfig& config) {
-    std::ostringstream out;
-    for (const auto& e : config.EventConfigs()) {
-        out << "event " << e->Id << " " << e->StartTimestampInSeconds << ".." << e->EndTimestampInSeconds
-            << (e->IsDefault ? " default" : "") << " wait " << e->RestartWaitTimeInSeconds << " -> "
-            << e->RewardConfigId << "\n";
-    }
-    for (const auto& set : config.RewardConfigs()) {
-        out << "set " << set->Id << "\n";
-        for (const auto& price : set->CostPerSpin()) {
-            out << "  price " << Describe(price.Items()) << "\n";
-        }
-        for (const auto& slot : set->Items()) {
-            out << "  slot " << Describe(slot->Rewards()) << " w " << slot->Weight << " "
-                << RarityName(slot->ItemRarity) << "\n";
-        }
-    }
-    return out.str();
 }
 
 const char* const SampleDescribed =

@@ -1,14 +1,11 @@
 // The energy install step run as a game that installs energy would: over the shipped runner and
 // its assets, after the start-up's independent objects, with the energy decorator between the item
 // collection and the shortfall decorator, on the time provider over a virtual clock.
-#include "Bootstrapping/AssetClasses.h"
-#include "Bootstrapping/BootstrapProjectInternal.h"
-#include "Bootstrapping/BootstrapScenes.h"
-#include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Domain/Saving/FeatureSaveFile.h"
 #include "Energy/Runtime/EnergyInventoryDecorator.h"
 #include "Energy/Runtime/EnergySaveData.h"
 #include "Energy/Runtime/EnergySaveDataController.h"
+#include "InstallGame.h"
 #include "Inventory/Presentation/InventoryItemPresentationProvider.h"
 #include "Inventory/Runtime/Items/Collections/InventoryItemCollection.h"
 #include "Inventory/Runtime/Items/InsufficientAmountHandling/InventoryItemCollectionInsufficientAmountDecorator.h"
@@ -65,43 +62,14 @@ protected:
     }
 };
 
-struct Game {
-    explicit Game(const std::string& dataFolder, int failures = 0) {
-        engine::EngineOptions options;
-        options.persistentDataPath = dataFolder;
-        engine = std::make_unique<engine::Engine>(options);
-        boot::RegisterBootstrappingClasses(engine->Assets());
-        runner = engine->Assets().Load<boot::ProjectBootstrapRunner>(boot::RunnerAssetPath);
-        const auto& loaded = runner->bootstrapEntry->Value();
-        entry->playerPrefsController = loaded->playerPrefsController;
-        entry->audioMixer = loaded->audioMixer;
+struct Game : installtest::InstallGame<EnergyGame> {
+    explicit Game(const std::string& dataFolder, int failures = 0) : InstallGame(dataFolder) {
         entry->failuresLeft = failures;
-        runner->bootstrapEntry->SetValue(entry);
-        runner->Initialize(TimeSpan::FromSeconds(30));
     }
-    ~Game() {
-        runner->Reset();
-        engine.reset();
-    }
-    bool Start() {
-        for (int i = 0; i < 60 * 30 && !runner->IsBootstrapped()->Value(); ++i) {
-            Frames(1);
-        }
-        return runner->IsBootstrapped()->Value();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine->Step(1.0 / 60.0);
-        }
-    }
-    sys::Ref<IEnergySystem> Energy() const { return runner->Container()->Get<IEnergySystem>(); }
+    sys::Ref<IEnergySystem> Energy() const { return Get<IEnergySystem>(); }
     sys::Ref<Kavo::Inventory::IInventoryItemCollection> Inventory() const {
-        return runner->Container()->Get<Kavo::Inventory::IInventoryItemCollection>();
+        return Get<Kavo::Inventory::IInventoryItemCollection>();
     }
-
-    std::unique_ptr<engine::Engine> engine;
-    sys::Ref<EnergyGame> entry = sys::MakeRef<EnergyGame>();
-    sys::Ref<boot::ProjectBootstrapRunner> runner;
 };
 
 struct InstallEnergyTest : ::testing::Test {

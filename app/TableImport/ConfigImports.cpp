@@ -1,6 +1,7 @@
 #include "TableImport/ConfigImports.h"
 
 #include "TableImport/BattlePassConfigImport.h"
+#include "TableImport/LuckyDrawConfigImport.h"
 
 namespace Kavo::TableImport {
 
@@ -8,6 +9,7 @@ const std::vector<ConfigImport>& ConfigImports() {
     // One line per importing config class.
     static const std::vector<ConfigImport> imports = {
         BattlePassConfigImport(),
+        LuckyDrawConfigImport(),
     };
     return imports;
 }

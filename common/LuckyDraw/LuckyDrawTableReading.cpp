@@ -1,5 +1,6 @@
 #include "LuckyDraw/LuckyDrawTableReading.h"
 
+#include "CSVParsing/CellLocation.h"
 #include "CSVParsing/detail/TableErrors.h"
 #include "system/Exceptions.h"
 
@@ -30,38 +31,30 @@ std::size_t LineOf(std::size_t row) {
     return row + 2;
 }
 
-std::string Where(std::size_t line, const std::string& column) {
-    return "row " + std::to_string(line) + ", column \"" + column + "\": ";
+CSVParsing::CellLocation Place(const CSVParsing::Table& table, std::size_t line, const std::string& column) {
+    return {static_cast<int>(line), table.ColumnName(column)};
 }
 
-[[noreturn]] void FailAt(std::size_t line, const std::string& column, const std::string& message) {
-    throw sys::FormatException(Where(line, column) + message);
+template <class Kind>
+[[noreturn]] void FailAt(const CSVParsing::Table& table, std::size_t line, const std::string& column,
+                         const Kind& error) {
+    CSVParsing::ThrowAt(error, Place(table, line, column));
 }
 
-// Rethrows a cell's error with its place in front, keeping its kind.
-[[noreturn]] void Relocate(const sys::Exception& e, std::size_t line, const std::string& column) {
-    const auto message = Where(line, column) + e.Message();
-    if (dynamic_cast<const sys::OverflowException*>(&e)) {
-        throw sys::OverflowException(message);
-    }
-    if (dynamic_cast<const sys::KeyNotFoundException*>(&e)) {
-        throw sys::KeyNotFoundException(message);
-    }
-    if (dynamic_cast<const sys::IndexOutOfRangeException*>(&e)) {
-        throw sys::IndexOutOfRangeException(message);
-    }
-    if (dynamic_cast<const sys::ArgumentException*>(&e)) {
-        throw sys::ArgumentException(message);
-    }
-    throw sys::FormatException(message);
+// A read whose error, of its own kind and message, is placed at the cell.
+template <class F>
+auto At(const CSVParsing::Table& table, std::size_t line, const std::string& column, F&& read) {
+    return CSVParsing::ReadAt(Place(table, line, column), std::forward<F>(read));
 }
 
-template <class F> auto At(std::size_t line, const std::string& column, F&& read) {
-    try {
-        return std::forward<F>(read)();
-    } catch (const sys::Exception& e) {
-        Relocate(e, line, column);
+// The column of a bundle group as the header spells it: its first kind present, else the group.
+std::string BundleColumn(const CSVParsing::Table& table, const std::string& group) {
+    for (const char* kind : {".String", ".Int", ".Float", ".BigNumber"}) {
+        if (table.Data().contains(CSVParsing::detail::ToLower(group + kind))) {
+            return group + kind;
+        }
     }
+    return group;
 }
 
 // The rows of a key column that start items, each key compared as the table compares it.
@@ -72,16 +65,18 @@ std::vector<std::size_t> KeyRows(const CSVParsing::Table& table, const char* col
     for (std::size_t row = 0; row < cells.size(); ++row) {
         if (cells[row].empty()) {
             if (rows.empty()) {
-                FailAt(LineOf(row), column,
-                       "the row belongs to no item: the first row of the table needs a key");
+                FailAt(
+                    table, LineOf(row), column,
+                    sys::FormatException("The row belongs to no item: the table's first row needs a key."));
             }
             continue;
         }
         const auto key = CSVParsing::detail::ToLower(cells[row]);
         if (const auto* first = seen.find(key)) {
-            FailAt(LineOf(row), column,
-                   "the key \"" + cells[row] + "\" is used twice (first in row " +
-                       std::to_string(LineOf(*first)) + ")");
+            FailAt(table, LineOf(row), column,
+                   sys::ArgumentException(
+                       "An item with the same key has already been added. Key: " + cells[row] +
+                       " (first in row " + std::to_string(LineOf(*first)) + ")"));
         }
         seen.insert(key, row);
         rows.push_back(row);
@@ -92,7 +87,9 @@ std::vector<std::size_t> KeyRows(const CSVParsing::Table& table, const char* col
 void RequireColumns(const CSVParsing::Table& table, const auto& columns) {
     for (const char* column : columns) {
         if (!table.Data().contains(CSVParsing::detail::ToLower(column))) {
-            FailAt(1, column, "the table has no column \"" + std::string(column) + "\"");
+            FailAt(table, 1, column,
+                   sys::KeyNotFoundException("The given key '" + CSVParsing::detail::ToLower(column) +
+                                             "' was not present in the dictionary."));
         }
     }
 }
@@ -105,16 +102,17 @@ const std::string& CellOf(const CSVParsing::RowData& row, const std::string& low
 
 // One bundle from the cells `prefix`.String, .Int, .Float and .BigNumber of a row (fractional
 // stacks only when allowed), each read on its own so that a failure names its column, `group`.
-SerializableInventoryItemCollection ReadBundle(const CSVParsing::RowData& cells, const std::string& prefix,
+SerializableInventoryItemCollection ReadBundle(const CSVParsing::Table& table,
+                                               const CSVParsing::RowData& cells, const std::string& prefix,
                                                const std::string& group, std::size_t line, bool withFloats) {
     const auto lower = CSVParsing::detail::ToLower(prefix);
     const auto& floats = CellOf(cells, lower + ".float");
     if (!withFloats && !floats.empty()) {
-        FailAt(line, group + ".Float", "a slot pays no fractional stacks");
+        FailAt(table, line, group + ".Float", sys::FormatException("A slot pays no fractional stacks."));
     }
     auto part = [&](const char* suffix, int kind) {
         const auto& text = CellOf(cells, lower + CSVParsing::detail::ToLower(suffix));
-        return At(line, group + suffix, [&] {
+        return At(table, line, group + suffix, [&] {
             return SerializableInventoryItemCollection::Parse(kind == 0 ? text : "", kind == 1 ? text : "",
                                                               kind == 2 ? text : "", kind == 3 ? text : "",
                                                               ':', '|');
@@ -156,8 +154,10 @@ bool HasBundle(const CSVParsing::RowData& cells, const std::string& lowerGroup) 
     return false;
 }
 
-template <class T> T Cell(const CSVParsing::RowData& cells, const char* column, std::size_t line) {
-    return At(line, column, [&] {
+template <class T>
+T Cell(const CSVParsing::Table& table, const CSVParsing::RowData& cells, const char* column,
+       std::size_t line) {
+    return At(table, line, column, [&] {
         return CSVParsing::Table::Convert<T>(CellOf(cells, CSVParsing::detail::ToLower(column)));
     });
 }
@@ -171,12 +171,12 @@ std::vector<sys::Ref<LuckyDrawEventConfig>> ReadEvents(const CSVParsing::Table& 
         const auto cells = RowAt(table, row);
         const auto line = LineOf(row);
         auto event = sys::MakeRef<LuckyDrawEventConfig>();
-        event->Id = Cell<std::string>(cells, "Id", line);
-        event->StartTimestampInSeconds = Cell<std::int64_t>(cells, "StartTimestampInSeconds", line);
-        event->EndTimestampInSeconds = Cell<std::int64_t>(cells, "EndTimestampInSeconds", line);
-        event->IsDefault = Cell<bool>(cells, "IsDefaultEvent", line);
-        event->RestartWaitTimeInSeconds = Cell<std::int64_t>(cells, "RestartWaitTimeInSeconds", line);
-        event->RewardConfigId = Cell<std::string>(cells, "ConnectedRewardId", line);
+        event->Id = Cell<std::string>(table, cells, "Id", line);
+        event->StartTimestampInSeconds = Cell<std::int64_t>(table, cells, "StartTimestampInSeconds", line);
+        event->EndTimestampInSeconds = Cell<std::int64_t>(table, cells, "EndTimestampInSeconds", line);
+        event->IsDefault = Cell<bool>(table, cells, "IsDefaultEvent", line);
+        event->RestartWaitTimeInSeconds = Cell<std::int64_t>(table, cells, "RestartWaitTimeInSeconds", line);
+        event->RewardConfigId = Cell<std::string>(table, cells, "ConnectedRewardId", line);
         events.push_back(std::move(event));
     }
     return events;
@@ -199,7 +199,7 @@ std::vector<sys::Ref<LuckyDrawEventRewardConfig>> ReadRewardSets(const CSVParsin
             if (!HasBundle(cells, "costperspin")) {
                 break;
             }
-            costs.push_back(ReadBundle(cells, "CostPerSpin", "CostPerSpin", LineOf(row), true));
+            costs.push_back(ReadBundle(table, cells, "CostPerSpin", "CostPerSpin", LineOf(row), true));
         }
         std::vector<sys::Ref<LuckyDrawItemConfig>> slots;
         const auto subRows = item.GetSubRowCollection("Item");
@@ -207,13 +207,14 @@ std::vector<sys::Ref<LuckyDrawEventRewardConfig>> ReadRewardSets(const CSVParsin
             const auto& cells = subRows[k].RawData();
             const auto line = LineOf(first + k);
             // The sub-row's names lost their "item." prefix.
-            auto rewards = ReadBundle(cells, "Rewards", "Item.Rewards", line, false);
-            const auto weight = At(line, "Item.Weight", [&] { return subRows[k].Get<float>("Weight"); });
-            const auto rarity =
-                At(line, "Item.Rarity", [&] { return ParseRarity(subRows[k].Get<std::string>("Rarity")); });
+            auto rewards = ReadBundle(table, cells, "Rewards", "Item.Rewards", line, false);
+            const auto weight =
+                At(table, line, "Item.Weight", [&] { return subRows[k].Get<float>("Weight"); });
+            const auto rarity = At(table, line, "Item.Rarity",
+                                   [&] { return ParseRarity(subRows[k].Get<std::string>("Rarity")); });
             slots.push_back(sys::MakeRef<LuckyDrawItemConfig>(std::move(rewards), weight, rarity));
         }
-        const auto id = Cell<std::string>(RowAt(table, first), "RewardId", LineOf(first));
+        const auto id = Cell<std::string>(table, RowAt(table, first), "RewardId", LineOf(first));
         sets.push_back(sys::MakeRef<LuckyDrawEventRewardConfig>(id, std::move(slots), std::move(costs)));
     }
     return sets;
@@ -250,7 +251,11 @@ sys::Ref<LuckyDrawConfig> ReadLuckyDrawTable(const CSVParsing::Table& table) {
         const std::size_t row = fault->place == Place::Event
                                     ? eventRows[fault->index]
                                     : setRows[fault->index] + (fault->place == Place::Slot ? fault->slot : 0);
-        FailAt(LineOf(row), fault->column, fault->message);
+        const auto column = fault->column == "CostPerSpin" || fault->column == "Item.Rewards"
+                                ? BundleColumn(table, fault->column)
+                                : fault->column;
+        FailAt(table, LineOf(row), column,
+               sys::InvalidOperationException("LuckyDrawConfig: " + fault->message));
     }
     return config;
 }

@@ -10,10 +10,11 @@
 
 namespace Kavo::LuckyDraw {
 
-// Both lists, or an exception naming the table's row (its CSV line, the header being line 1) and
-// column: a missing column, a cell that does not convert, a rarity other than "Rare", "Epic" or
-// "Legendary", a fractional slot reward, a repeated key, and every fault of
-// LuckyDrawConfig::FindFault. The kind of a cell's error is kept; faults are FormatException.
+// Both lists, or an error placed (CSVParsing::LocationOf) at the CSV line (the header being line
+// 1) and the column as the header spells it: a missing column, a cell that does not convert, a
+// rarity other than "Rare", "Epic" or "Legendary", a fractional slot reward, a repeated key, each
+// of the read's own kind and message; and every fault of LuckyDrawConfig::FindFault, as Validate
+// throws it.
 sys::Ref<LuckyDrawConfig> ReadLuckyDrawTable(const CSVParsing::Table& table);
 
 // The rarity named exactly; anything else (another case, a number) throws FormatException.

@@ -1,4 +1,5 @@
 #include "CSVParsing/CSVParser.h"
+#include "CSVParsing/CellLocation.h"
 #include "Inventory/Runtime/Items/StackableInventoryItems/IReadOnlyStackableInventoryItem.h"
 #include "LuckyDraw/LuckyDrawReactiveAssets.h"
 #include "LuckyDraw/LuckyDrawTableReading.h"
@@ -91,7 +92,8 @@ TEST(LuckyDrawImportTest, BadCellsAndBrokenInvariantsAreRefusedNamingRowAndColum
     struct Case {
         const char* name;
         std::vector<std::string> lines;
-        const char* where;
+        int line;
+        const char* column;
         const char* says;
     };
     auto renamed = [](const std::string& from, const std::string& to) {
@@ -100,42 +102,37 @@ TEST(LuckyDrawImportTest, BadCellsAndBrokenInvariantsAreRefusedNamingRowAndColum
         return lines;
     };
     const Case cases[] = {
-        {"a rarity in another case", WithCell(2, 13, "rare"), "row 2, column \"Item.Rarity\"",
-         "is not a rarity"},
-        {"a rarity as a number", WithCell(4, 13, "1"), "row 4, column \"Item.Rarity\"", "is not a rarity"},
-        {"a start that is no integer", WithCell(3, 1, "17e8"), "row 3, column \"StartTimestampInSeconds\"",
-         ""},
-        {"a flag that is no bool", WithCell(2, 3, "yes"), "row 2, column \"IsDefaultEvent\"", ""},
-        {"a weight that is no number", WithCell(5, 12, "heavy"), "row 5, column \"Item.Weight\"", ""},
-        {"a reward without amount", WithCell(5, 10, "hard-currency"), "row 5, column \"Item.Rewards.Int\"",
+        {"a rarity in another case", WithCell(2, 13, "rare"), 2, "Item.Rarity", "is not a rarity"},
+        {"a rarity as a number", WithCell(4, 13, "1"), 4, "Item.Rarity", "is not a rarity"},
+        {"a start that is no integer", WithCell(3, 1, "17e8"), 3, "StartTimestampInSeconds", ""},
+        {"a flag that is no bool", WithCell(2, 3, "yes"), 2, "IsDefaultEvent", ""},
+        {"a weight that is no number", WithCell(5, 12, "heavy"), 5, "Item.Weight", ""},
+        {"a reward without amount", WithCell(5, 10, "hard-currency"), 5, "Item.Rewards.Int",
          "Invalid data format"},
-        {"a slot of fractional stacks", renamed("CostPerSpin.Float", "Item.Rewards.Float"),
-         "row 5, column \"Item.Rewards.Float\"", "fractional"},
-        {"a missing column", renamed("Item.Rarity", "Item.Rank"), "row 1, column \"Item.Rarity\"",
-         "no column"},
-        {"a first row without a reward set", WithCell(2, 6, ""), "row 2, column \"RewardId\"",
-         "belongs to no item"},
-        {"an event naming no reward set", WithCell(3, 5, "gold"), "row 3, column \"ConnectedRewardId\"",
+        {"a slot of fractional stacks", renamed("CostPerSpin.Float", "Item.Rewards.Float"), 5,
+         "Item.Rewards.Float", "fractional"},
+        {"a missing column", renamed("Item.Rarity", "Item.Rank"), 1, "Item.Rarity", "was not present"},
+        {"a first row without a reward set", WithCell(2, 6, ""), 2, "RewardId", "belongs to no item"},
+        {"an event naming no reward set", WithCell(3, 5, "gold"), 3, "ConnectedRewardId",
          "\"gold\", which does not exist"},
-        {"two reward sets with one id", WithCell(5, 6, "Basic"), "row 5, column \"RewardId\"", "used twice"},
-        {"two events with one id", WithCell(3, 0, "daily"), "row 3, column \"Id\"", "used twice"},
-        {"a reward set without a price", WithCell(5, 8, ""), "row 5, column \"CostPerSpin\"",
-         "no spin price"},
-        {"a slot that pays nothing", WithCell(6, 10, ""), "row 6, column \"Item.Rewards\"", "pays nothing"},
-        {"a second default event", WithCell(3, 3, "True"), "row 3, column \"IsDefaultEvent\"",
+        {"two reward sets with one id", WithCell(5, 6, "Basic"), 5, "RewardId",
+         "same key has already been added"},
+        {"two events with one id", WithCell(3, 0, "daily"), 3, "Id", "same key has already been added"},
+        {"a reward set without a price", WithCell(5, 8, ""), 5, "CostPerSpin.Int", "no spin price"},
+        {"a slot that pays nothing", WithCell(6, 10, ""), 6, "Item.Rewards.String", "pays nothing"},
+        {"a second default event", WithCell(3, 3, "True"), 3, "IsDefaultEvent",
          "the game would run only the first"},
-        {"two events with one start", WithCell(3, 1, "1700000000"),
-         "row 3, column \"StartTimestampInSeconds\"", "even of events that have ended"},
-        {"a negative weight", WithCell(6, 12, "-1"), "row 6, column \"Item.Weight\"",
+        {"two events with one start", WithCell(3, 1, "1700000000"), 3, "StartTimestampInSeconds",
+         "even of events that have ended"},
+        {"a negative weight", WithCell(6, 12, "-1"), 6, "Item.Weight", "finite number of 0 or more"},
+        {"a weight that is not finite", WithCell(6, 12, "Infinity"), 6, "Item.Weight",
          "finite number of 0 or more"},
-        {"a weight that is not finite", WithCell(6, 12, "Infinity"), "row 6, column \"Item.Weight\"",
-         "finite number of 0 or more"},
-        {"an end before its start", WithCell(3, 2, "1700999999"), "row 3, column \"EndTimestampInSeconds\"",
+        {"an end before its start", WithCell(3, 2, "1700999999"), 3, "EndTimestampInSeconds",
          "ends before it starts"},
-        {"a default event without a cycle", WithCell(2, 4, "-86400"),
-         "row 2, column \"RestartWaitTimeInSeconds\"", "cannot repeat"},
-        {"a row between slots left empty", WithCell(3, 11, "", WithCell(3, 12, "", WithCell(3, 13, ""))),
-         "row 3, column \"Item.Weight\"", ""},
+        {"a default event without a cycle", WithCell(2, 4, "-86400"), 2, "RestartWaitTimeInSeconds",
+         "cannot repeat"},
+        {"a row between slots left empty", WithCell(3, 11, "", WithCell(3, 12, "", WithCell(3, 13, ""))), 3,
+         "Item.Weight", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +141,10 @@ TEST(LuckyDrawImportTest, BadCellsAndBrokenInvariantsAreRefusedNamingRowAndColum
             ADD_FAILURE() << "imported";
         } catch (const sys::Exception& e) {
             const std::string message = e.what();
-            EXPECT_EQ(message.rfind(c.where, 0), 0u) << message;
+            const auto* at = Kavo::CSVParsing::LocationOf(e);
+            ASSERT_TRUE(at) << message;
+            EXPECT_EQ(at->Line, c.line) << message;
+            EXPECT_EQ(at->Column, c.column) << message;
             EXPECT_NE(message.find(c.says), std::string::npos) << message;
         }
     }

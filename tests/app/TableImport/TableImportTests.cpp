@@ -204,7 +204,8 @@ TEST(ShippedDesignTablesTest, EveryCommittedAssetIsWhatItsTableGivesAndOneChange
     // The shipped table and the assets it fills, copied, with one reward changed.
     testsupport::TempDir copy;
     for (const char* file : {"DesignTables.csv", "BattlePass/BattlePasses.csv", "BattlePass/SeasonPass.json",
-                             "InAppPurchases/BattlePassPremium.json"}) {
+                             "InAppPurchases/BattlePassPremium.json", "LuckyDraw/LuckyDraw.csv",
+                             "LuckyDraw/LuckyDrawConfig.json"}) {
         Write(copy.File(file), ReadFile(shipped + "/" + file));
     }
     std::string table = ReadFile(copy.File("BattlePass/BattlePasses.csv"));

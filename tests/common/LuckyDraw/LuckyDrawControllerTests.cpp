@@ -121,23 +121,25 @@ TEST(LuckyDrawControllerTest, ADrawOfExactlyTheTotalWinsTheLastUnclaimedSlotWith
     }
 }
 
-TEST(LuckyDrawControllerTest, ARefusedPaymentOrNoCurrentEventGivesFalseAndChangesNothing) {
+TEST(LuckyDrawControllerTest, ARefusedPaymentNoCurrentEventOrNothingLeftToWinGivesFalseAndChangesNothing) {
     struct Case {
         const char* name;
         std::vector<sys::Ref<LuckyDrawEventConfig>> events;
         const char* price;
+        std::vector<std::int32_t> claimed;
     };
     const Case cases[] = {
-        {"too few gems", {Event("spring", T0 - 60, T0 + 3600)}, "gems:101"},
-        {"an item the player lacks", {Event("spring", T0 - 60, T0 + 3600)}, "tokens:1"},
-        {"no current event", {Event("past", T0 - 600, T0 - 60)}, "gems:1"},
+        {"too few gems", {Event("spring", T0 - 60, T0 + 3600)}, "gems:101", {}},
+        {"an item the player lacks", {Event("spring", T0 - 60, T0 + 3600)}, "tokens:1", {}},
+        {"no current event", {Event("past", T0 - 600, T0 - 60)}, "gems:1", {}},
+        {"every slot claimed", {Event("spring", T0 - 60, T0 + 3600)}, "gems:1", {1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig;
         rig.events = c.events;
         rig.sets = {RewardSet({1, 1}, {Bundle(c.price)})};
-        auto& draw = rig.Make({{}, std::string("spring")});
+        auto& draw = rig.Make({c.claimed, std::string("spring")});
         std::vector<InventoryItemChange> removed;
         auto watch = rig.inventory->ObserveRemove()->Subscribe(
             [&](const InventoryItemChange& e) { removed.push_back(e); });
@@ -152,7 +154,7 @@ TEST(LuckyDrawControllerTest, ARefusedPaymentOrNoCurrentEventGivesFalseAndChange
         EXPECT_FALSE(animated);
         EXPECT_TRUE(removed.empty());
         EXPECT_EQ(rig.Amount("gems"), 100);
-        EXPECT_TRUE(rig.Claimed().empty());
+        EXPECT_EQ(rig.Claimed(), c.claimed);
     }
 }
 

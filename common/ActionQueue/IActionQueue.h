@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rx/Core.h"
+#include "system/Assert.h"
 #include "system/Exceptions.h"
 #include "system/Log.h"
 #include "tasks/Task.h"
@@ -144,6 +145,8 @@ public:
 
 protected:
     static void GiveBack(sys::Ref<Self> self) {
+        // Given back twice, the record would serve two jobs at once.
+        SYS_ASSERT(self->returnToPool_);
         self->function_ = nullptr;
         self->ResetCompletionSource();
         auto returnToPool = std::exchange(self->returnToPool_, nullptr);

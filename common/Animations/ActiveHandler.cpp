@@ -1,6 +1,7 @@
 #include "Animations/ActiveHandler.h"
 
 #include "engine/GameObject.h"
+#include "system/Weakly.h"
 #include "tasks/TaskCompletionSource.h"
 
 namespace Kavo::Animations {
@@ -41,12 +42,8 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
 }
 
 sys::Ref<rx::IDisposable> ActiveHandler::SetActive(const sys::Ref<rx::IObservable<bool>>& flag, bool skip) {
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    return flag->Subscribe([weak, skip](const bool& value) {
-        if (auto self = std::static_pointer_cast<ActiveHandler>(weak.lock())) {
-            self->SetActive(value, skip, nullptr);
-        }
-    });
+    return flag->Subscribe(sys::Weakly(
+        *this, [skip](ActiveHandler& self, bool value) { self.SetActive(value, skip, nullptr); }));
 }
 
 tasks::Task<> ActiveHandler::SetActiveAsync(bool value, bool skip) {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "system/Exceptions.h"
 #include "system/Log.h"
+#include "system/Weakly.h"
 #include "tasks/Awaitables.h"
 
 #include <algorithm>
@@ -165,12 +166,8 @@ void AudioController::ApplyStoredVolumes() {
 
 void AudioController::Initialize() {
     ApplyStoredVolumes();
-    std::weak_ptr<AudioController> weak = weak_from_this();
-    disposables->Add(engine::AudioSettings::OnAudioConfigurationChanged()->Subscribe([weak](const bool&) {
-        if (auto self = weak.lock()) {
-            self->ApplyStoredVolumes();
-        }
-    }));
+    disposables->Add(engine::AudioSettings::OnAudioConfigurationChanged()->Subscribe(
+        sys::Weakly(*this, [](AudioController& self, const bool&) { self.ApplyStoredVolumes(); })));
 }
 
 void AudioController::Dispose() {
@@ -204,13 +201,7 @@ sys::Ref<AudioController::DisposablePlayback> AudioController::TakePlayback() {
             return playback;
         }
     }
-    std::weak_ptr<AudioController> weak = weak_from_this();
-    return sys::MakeRef<DisposablePlayback>(audioMixer, [weak](const sys::Ref<engine::AudioSource>& source,
-                                                               const sys::Ref<DisposablePlayback>& playback) {
-        if (auto self = weak.lock()) {
-            self->Return(source, playback);
-        }
-    });
+    return sys::MakeRef<DisposablePlayback>(audioMixer, sys::Weakly(*this, &AudioController::Return));
 }
 
 void AudioController::Return(const sys::Ref<engine::AudioSource>& source,

@@ -1,6 +1,7 @@
 #include "Cameras/SetUICamera.h"
 
 #include "engine/GameObject.h"
+#include "system/Weakly.h"
 
 namespace Kavo::Cameras {
 
@@ -8,12 +9,7 @@ void SetUICamera::Start() {
     if (!uiCamera) {
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    subscription = uiCamera->Subscribe([weak](const sys::Ref<engine::Camera>& camera) {
-        if (auto self = std::static_pointer_cast<SetUICamera>(weak.lock())) {
-            self->Apply(camera);
-        }
-    });
+    subscription = uiCamera->Subscribe(sys::Weakly(*this, &SetUICamera::Apply));
 }
 
 void SetUICamera::OnDestroy() {

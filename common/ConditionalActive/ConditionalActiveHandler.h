@@ -4,6 +4,7 @@
 #include "Animations/ActiveHandler.h"
 #include "ScriptableConditions/ScriptableCondition.h"
 #include "engine/Behaviour.h"
+#include "system/Weakly.h"
 
 namespace Kavo::ScriptableConditions {
 
@@ -18,12 +19,8 @@ public:
 protected:
     void OnEnable() override {
         condition->Enable();
-        std::weak_ptr<engine::Component> weak = weak_from_this();
-        enabledSubscriptions = condition->Subscribe([weak](const bool& value) {
-            if (auto self = std::static_pointer_cast<ConditionalActiveHandler>(weak.lock())) {
-                self->activeHandler->SetActive(value);
-            }
-        });
+        enabledSubscriptions = condition->Subscribe(sys::Weakly(
+            *this, [](ConditionalActiveHandler& self, bool value) { self.activeHandler->SetActive(value); }));
     }
     void OnDisable() override {
         condition->Disable();

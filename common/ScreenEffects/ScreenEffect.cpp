@@ -3,6 +3,7 @@
 #include "rx/Disposable.h"
 #include "system/Exceptions.h"
 #include "system/Log.h"
+#include "system/Weakly.h"
 
 namespace Kavo::ScreenEffects {
 
@@ -32,12 +33,7 @@ void ScreenEffect::MarkAsCompleted() {
 
 sys::Ref<rx::IDisposable> ScreenEffect::RegisterPlayer() {
     ++playerCount;
-    std::weak_ptr<ScreenEffect> weak = weak_from_this();
-    return rx::Disposable::Create([weak] {
-        if (auto self = weak.lock()) {
-            self->UnregisterPlayer();
-        }
-    });
+    return rx::Disposable::Create(sys::Weakly(*this, &ScreenEffect::UnregisterPlayer));
 }
 
 void ScreenEffect::UnregisterPlayer() {

@@ -1,18 +1,18 @@
 #include "ScreenEffects/ScreenEffectPlayerBase.h"
 
+#include "system/Weakly.h"
 #include "tasks/Awaitables.h"
 
 namespace Kavo::ScreenEffects {
 
 void ScreenEffectPlayerBase::OnModelChanged(const sys::Ref<IScreenEffect>& model) {
     ModelSubscriptions().Add(model->RegisterPlayer());
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    ModelSubscriptions().Add(model->IsPlaying()->Subscribe([weak](const bool& playing) {
-        auto self = std::static_pointer_cast<ScreenEffectPlayerBase>(weak.lock());
-        if (self && playing) {
-            self->OnPlay();
-        }
-    }));
+    ModelSubscriptions().Add(
+        model->IsPlaying()->Subscribe(sys::Weakly(*this, [](ScreenEffectPlayerBase& self, bool playing) {
+            if (playing) {
+                self.OnPlay();
+            }
+        })));
 }
 
 void ScreenEffectPlayerBase::OnPlay() {

@@ -1,6 +1,7 @@
 #include "ScriptableCommands/CommandButton.h"
 
 #include "system/Exceptions.h"
+#include "system/Weakly.h"
 
 #include <exception>
 #include <memory>
@@ -12,13 +13,8 @@ void CommandButton::OnEnable() {
     if (!button) {
         throw sys::NullReferenceException();
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
     listenedTo = button;
-    listener = button->OnClick().AddListener([weak] {
-        if (auto self = weak.lock()) {
-            static_cast<CommandButton*>(self.get())->OnClick();
-        }
-    });
+    listener = button->OnClick().AddListener(sys::Weakly(*this, &CommandButton::OnClick));
 }
 
 void CommandButton::OnClick() {

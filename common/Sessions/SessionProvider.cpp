@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "system/Exceptions.h"
+#include "system/Weakly.h"
 
 #include <limits>
 
@@ -30,12 +31,8 @@ void SessionProvider::Initialize() {
     sceneHandle_ = object->AddComponent<SessionSceneHandle>();
     sceneHandle_->SetUp(minimumTimeBetweenSessions_, timeProvider_);
     engine::DontDestroyOnLoad(object);
-    std::weak_ptr<SessionProvider> weak = weak_from_this();
-    newSessionSubscription_ = sceneHandle_->OnNewSessionStarted()->Subscribe([weak](const rx::Unit&) {
-        if (auto self = weak.lock()) {
-            self->StartNewSession();
-        }
-    });
+    newSessionSubscription_ = sceneHandle_->OnNewSessionStarted()->Subscribe(
+        sys::Weakly(*this, [](SessionProvider& self, const rx::Unit&) { self.StartNewSession(); }));
     StartNewSession();
 }
 

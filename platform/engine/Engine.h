@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/physics/PhysicsSystem2D.h"
+#include "system/Assert.h"
 #include "system/DateTimeOffset.h"
 #include "tasks/PlayerLoop.h"
 
@@ -91,7 +92,10 @@ public:
     // While positive, lifecycle calls wait (a scene being built is awoken as a whole afterwards).
     int LifecycleDeferred() const { return deferLifecycle_; }
     void DeferLifecycle() { ++deferLifecycle_; }
-    void ResumeLifecycle() { --deferLifecycle_; }
+    void ResumeLifecycle() {
+        SYS_ASSERT(deferLifecycle_ > 0);
+        --deferLifecycle_;
+    }
     bool IsShuttingDown() const { return shuttingDown_; }
 
     // Every root object of every open scene, the kept ones last.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rx/Core.h"
+#include "system/Assert.h"
 #include "system/Exceptions.h"
 
 #include <algorithm>
@@ -43,6 +44,8 @@ public:
     // Returns the id that identifies the subscription for Remove.
     std::uint64_t Add(sys::Ref<IObserver<T>> observer) {
         std::uint64_t id = nextId_++;
+        // Remove finds entries by binary search: ids must rise along the list.
+        SYS_ASSERT(entries_.empty() || entries_.back().id < id);
         entries_.push_back(Entry{std::move(observer), id, false});
         return id;
     }
@@ -145,6 +148,7 @@ private:
                 // walk short, and their references are let go.
                 core_->RemoveAll();
             }
+            SYS_ASSERT(core_->depth_ > 0);
             if (--core_->depth_ == 0) {
                 core_->keepAlive_ = nullptr;
                 core_->Compact();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "serialization/Writer.h"
+#include "system/Assert.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,11 +69,18 @@ public:
         end_ = position_ + count;
         return old;
     }
-    void Release(std::size_t oldEnd) { end_ = oldEnd; }
+    void Release(std::size_t oldEnd) {
+        // Bounds nest: the one restored is the outer one, and it still lies within the data.
+        SYS_ASSERT(oldEnd >= end_ && oldEnd <= data_.size());
+        end_ = oldEnd;
+    }
 
     // Nesting guard: a crafted file cannot recurse without bound.
     void Enter();
-    void Leave() { --depth_; }
+    void Leave() {
+        SYS_ASSERT(depth_ > 0);
+        --depth_;
+    }
 
     // Member sizes of the records being read, innermost last.
     std::vector<std::uint32_t>& SizeStack() { return sizes_; }

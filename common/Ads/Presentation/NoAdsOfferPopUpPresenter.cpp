@@ -3,6 +3,7 @@
 #include "SceneManagement/SceneManagementExtensions.h"
 #include "system/Cast.h"
 #include "system/Log.h"
+#include "system/Weakly.h"
 
 namespace Kavo::Ads::Presentation {
 
@@ -14,12 +15,12 @@ void NoAdsOfferPopUpPresenter::OnModelChanged(const sys::Ref<Shop::IShopControll
         }
         ModelSubscriptions().Add(
             SceneManagement::SceneManagementExtensions::SubscribeWhereSceneIsInteractable(
-                button->OnClickAsObservable(), *this, [weak](const rx::Unit&) {
-                    auto self = std::static_pointer_cast<NoAdsOfferPopUpPresenter>(weak.lock());
-                    if (self && self->IsAlive()) {
-                        self->Unload();
+                button->OnClickAsObservable(), *this,
+                sys::Weakly(*this, [](NoAdsOfferPopUpPresenter& self, const rx::Unit&) {
+                    if (self.IsAlive()) {
+                        self.Unload();
                     }
-                }));
+                })));
     }
     sys::Ref<Shop::ShopOfferController> offer;
     if (const auto* offers = model->ShopOffersByCategoryId().find(CategoryId)) {

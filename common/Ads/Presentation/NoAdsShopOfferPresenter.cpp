@@ -2,6 +2,7 @@
 
 #include "system/Cast.h"
 #include "system/Log.h"
+#include "system/Weakly.h"
 
 namespace Kavo::Ads::Presentation {
 
@@ -22,15 +23,14 @@ void NoAdsShopOfferPresenter::OnModelChanged(const sys::Ref<Shop::IShopControlle
         inAppPurchasePurchaseOptionPresenter->SetUp(
             offer, sys::As<Shop::InAppPurchasePurchaseOption>(options.front()));
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    ModelSubscriptions().Add(options.front()->IsAvailable()->Subscribe([weak](const bool& available) {
-        auto self = std::static_pointer_cast<NoAdsShopOfferPresenter>(weak.lock());
-        if (!self || !self->IsAlive()) {
-            return;
-        }
-        const auto& target = self->offerObject ? self->offerObject : self->GetGameObject();
-        target->SetActive(available);
-    }));
+    ModelSubscriptions().Add(options.front()->IsAvailable()->Subscribe(
+        sys::Weakly(*this, [](NoAdsShopOfferPresenter& self, bool available) {
+            if (!self.IsAlive()) {
+                return;
+            }
+            const auto& target = self.offerObject ? self.offerObject : self.GetGameObject();
+            target->SetActive(available);
+        })));
 }
 
 } // namespace Kavo::Ads::Presentation

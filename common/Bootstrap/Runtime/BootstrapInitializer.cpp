@@ -3,6 +3,7 @@
 #include "Animations/ActiveHandler.h"
 #include "engine/SceneManager.h"
 #include "system/Log.h"
+#include "system/Weakly.h"
 #include "tasks/Awaitables.h"
 
 namespace Kavo::Bootstrap {
@@ -15,12 +16,8 @@ void BootstrapInitializer::Start() {
     }
     engine::SceneManager::LoadSceneAsync(loadingSceneName, engine::LoadSceneMode::Additive).Forget();
     bootstrapper->Initialize(sys::TimeSpan::FromSeconds(badConnectionTimeoutInSeconds));
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    subscription = bootstrapper->IsBootstrapped()->Subscribe([weak](const bool& value) {
-        if (auto self = std::static_pointer_cast<BootstrapInitializer>(weak.lock())) {
-            self->OnIsBootstrapped(value);
-        }
-    });
+    subscription = bootstrapper->IsBootstrapped()->Subscribe(
+        sys::Weakly(*this, &BootstrapInitializer::OnIsBootstrapped));
 }
 
 void BootstrapInitializer::OnIsBootstrapped(bool isBootstrapped) {

@@ -1,6 +1,7 @@
 #include "Bootstrap/Runtime/BootstrapLoadingBarPresenter.h"
 
 #include "engine/Time.h"
+#include "system/Weakly.h"
 #include "tasks/Awaitables.h"
 
 #include <algorithm>
@@ -13,12 +14,7 @@ void BootstrapLoadingBarPresenter::OnEnable() {
     if (!progress) {
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    subscription = progress->Subscribe([weak](const float& value) {
-        if (auto self = std::static_pointer_cast<BootstrapLoadingBarPresenter>(weak.lock())) {
-            self->OnProgress(value);
-        }
-    });
+    subscription = progress->Subscribe(sys::Weakly(*this, &BootstrapLoadingBarPresenter::OnProgress));
 }
 
 void BootstrapLoadingBarPresenter::OnDisable() {

@@ -1,5 +1,7 @@
 #include "OverlayText/Presentation/OverlayTextPresenter.h"
 
+#include "system/Weakly.h"
+
 namespace Kavo::OverlayText::Presentation {
 
 void OverlayTextPresenter::OnEnable() {
@@ -8,13 +10,8 @@ void OverlayTextPresenter::OnEnable() {
     if (!model) {
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
     enabledSubscriptions->Add(
-        model->Text()->Subscribe([weak](const IOverlayTextController::OverlayTextSignal& s) {
-            if (auto self = std::static_pointer_cast<OverlayTextPresenter>(weak.lock())) {
-                self->OnTextAdded(s);
-            }
-        }));
+        model->Text()->Subscribe(sys::Weakly(*this, &OverlayTextPresenter::OnTextAdded)));
 }
 
 void OverlayTextPresenter::OnDisable() {

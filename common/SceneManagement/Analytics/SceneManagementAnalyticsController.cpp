@@ -1,6 +1,7 @@
 #include "SceneManagement/Analytics/SceneManagementAnalyticsController.h"
 
 #include "system/Log.h"
+#include "system/Weakly.h"
 
 namespace Kavo::SceneManagement {
 
@@ -13,24 +14,12 @@ SceneManagementAnalyticsController::SceneManagementAnalyticsController(
 
 void SceneManagementAnalyticsController::Initialize() {
     lastPageChangeTimestamp_ = sys::DateTimeOffset::UtcNow();
-    std::weak_ptr<SceneManagementAnalyticsController> weak = weak_from_this();
-    subscriptions_.Add(
-        popUpSceneController_->OnPopUpLoaded()->Subscribe([weak](const PopUpLoadedEvent& event) {
-            if (auto self = weak.lock()) {
-                self->OnPopUpLoaded(event);
-            }
-        }));
-    subscriptions_.Add(
-        popUpSceneController_->OnPopUpUnloaded()->Subscribe([weak](const sys::Ref<IScene>& scene) {
-            if (auto self = weak.lock()) {
-                self->OnPopUpUnloaded(scene);
-            }
-        }));
-    subscriptions_.Add(pageSceneController_->OnPageLoaded()->Subscribe([weak](const PageLoadedEvent& event) {
-        if (auto self = weak.lock()) {
-            self->OnPageLoaded(event);
-        }
-    }));
+    subscriptions_.Add(popUpSceneController_->OnPopUpLoaded()->Subscribe(
+        sys::Weakly(*this, &SceneManagementAnalyticsController::OnPopUpLoaded)));
+    subscriptions_.Add(popUpSceneController_->OnPopUpUnloaded()->Subscribe(
+        sys::Weakly(*this, &SceneManagementAnalyticsController::OnPopUpUnloaded)));
+    subscriptions_.Add(pageSceneController_->OnPageLoaded()->Subscribe(
+        sys::Weakly(*this, &SceneManagementAnalyticsController::OnPageLoaded)));
 }
 
 void SceneManagementAnalyticsController::Dispose() {

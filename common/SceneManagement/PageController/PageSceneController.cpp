@@ -4,6 +4,7 @@
 #include "rx/FrameStreams.h"
 #include "rx/Operators.h"
 #include "system/Log.h"
+#include "system/Weakly.h"
 
 #include <algorithm>
 
@@ -110,12 +111,7 @@ void PageSceneController::OnSceneUpdated(const sys::Ref<IScene>& scene) {
 }
 
 void PageSceneController::Initialize() {
-    std::weak_ptr<PageSceneController> weak = weak_from_this();
-    auto onUpdated = [weak](const sys::Ref<IScene>& scene) {
-        if (auto self = weak.lock()) {
-            self->OnSceneUpdated(scene);
-        }
-    };
+    auto onUpdated = sys::Weakly(*this, &PageSceneController::OnSceneUpdated);
     if (sceneManager) {
         sceneManagerSubscriptions.Add(sceneManager->OnSceneLoaded()->Subscribe(onUpdated));
         sceneManagerSubscriptions.Add(sceneManager->OnSceneLoadFailed()->Subscribe(onUpdated));

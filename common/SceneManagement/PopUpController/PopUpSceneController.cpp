@@ -3,6 +3,7 @@
 #include "engine/Input.h"
 #include "rx/FrameStreams.h"
 #include "system/Exceptions.h"
+#include "system/Weakly.h"
 #include "tasks/PlayerLoop.h"
 
 #include <algorithm>
@@ -154,12 +155,8 @@ void PopUpSceneController::UpdateIsSceneLoadedProperties() {
 }
 
 void PopUpSceneController::Initialize() {
-    std::weak_ptr<PopUpSceneController> weak = weak_from_this();
-    backKeySubscription.SetDisposable(rx::EveryUpdate()->Subscribe([weak](const std::int64_t&) {
-        if (auto self = weak.lock()) {
-            self->OnBackKey();
-        }
-    }));
+    backKeySubscription.SetDisposable(rx::EveryUpdate()->Subscribe(
+        sys::Weakly(*this, [](PopUpSceneController& self, const std::int64_t&) { self.OnBackKey(); })));
 }
 
 void PopUpSceneController::OnBackKey() {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "system/Log.h"
+#include "system/Weakly.h"
 
 #include <algorithm>
 
@@ -18,19 +19,13 @@ void TooltipCollectionPresenter::Awake() {
 }
 
 void TooltipCollectionPresenter::OnModelChanged(const sys::Ref<ITooltipController>& model) {
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<TooltipCollectionPresenter>(weak.lock()); };
     auto tooltips = model->ActiveTooltips();
-    ModelSubscriptions().Add(tooltips->ObserveAdd()->Subscribe([self](const auto& added) {
-        if (auto s = self()) {
-            s->OnTooltipAdded(added.Value);
-        }
-    }));
-    ModelSubscriptions().Add(tooltips->ObserveRemove()->Subscribe([self](const auto& removed) {
-        if (auto s = self()) {
-            s->OnTooltipRemoved(removed.Value);
-        }
-    }));
+    ModelSubscriptions().Add(tooltips->ObserveAdd()->Subscribe(sys::Weakly(
+        *this, [](TooltipCollectionPresenter& s, const auto& added) { s.OnTooltipAdded(added.Value); })));
+    ModelSubscriptions().Add(tooltips->ObserveRemove()->Subscribe(
+        sys::Weakly(*this, [](TooltipCollectionPresenter& s, const auto& removed) {
+            s.OnTooltipRemoved(removed.Value);
+        })));
 }
 
 void TooltipCollectionPresenter::OnTooltipAdded(const sys::Ref<Tooltip>& tooltip) {

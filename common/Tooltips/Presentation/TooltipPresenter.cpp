@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "rx/FrameStreams.h"
 #include "system/Log.h"
+#include "system/Weakly.h"
 
 namespace Kavo::Tooltips::Presentation {
 
@@ -24,12 +25,8 @@ void TooltipPresenter::OnModelChanged(const sys::Ref<Tooltip>& model) {
     if (textView) {
         textView->Set(model->Text());
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    ModelSubscriptions().Add(rx::EveryUpdate()->Subscribe([weak](const std::int64_t&) {
-        if (auto self = std::static_pointer_cast<TooltipPresenter>(weak.lock())) {
-            self->UpdateView();
-        }
-    }));
+    ModelSubscriptions().Add(rx::EveryUpdate()->Subscribe(
+        sys::Weakly(*this, [](TooltipPresenter& self, const std::int64_t&) { self.UpdateView(); })));
     // Placed now too, so the first frame does not show it where its last tooltip was.
     UpdateView();
 }

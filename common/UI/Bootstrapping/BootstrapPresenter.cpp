@@ -1,6 +1,7 @@
 #include "UI/Bootstrapping/BootstrapPresenter.h"
 
 #include "engine/Time.h"
+#include "system/Weakly.h"
 #include "tasks/Awaitables.h"
 
 namespace Kavo::UI::Bootstrapping {
@@ -15,20 +16,12 @@ void BootstrapPresenter::Start() {
     if (!bootstrapper) {
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    auto self = [weak] { return std::static_pointer_cast<BootstrapPresenter>(weak.lock()); };
     // The runner has its progress from its first run on; the entry step stays the same object.
     FollowProgress();
-    subscriptions_.Add(bootstrapper->OnStartRunning()->Subscribe([weak](const rx::Unit&) {
-        if (auto presenter = std::static_pointer_cast<BootstrapPresenter>(weak.lock())) {
-            presenter->FollowProgress();
-        }
-    }));
-    subscriptions_.Add(bootstrapper->OnRetry()->Subscribe([self](const rx::Unit&) {
-        if (auto presenter = self()) {
-            presenter->OnRetry();
-        }
-    }));
+    subscriptions_.Add(bootstrapper->OnStartRunning()->Subscribe(sys::Weakly(
+        *this, [](BootstrapPresenter& presenter, const rx::Unit&) { presenter.FollowProgress(); })));
+    subscriptions_.Add(bootstrapper->OnRetry()->Subscribe(
+        sys::Weakly(*this, [](BootstrapPresenter& presenter, const rx::Unit&) { presenter.OnRetry(); })));
 }
 
 void BootstrapPresenter::FollowProgress() {
@@ -37,12 +30,8 @@ void BootstrapPresenter::FollowProgress() {
         return;
     }
     followedProgress_ = progress;
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    subscriptions_.Add(progress->Subscribe([weak](const float& value) {
-        if (auto presenter = std::static_pointer_cast<BootstrapPresenter>(weak.lock())) {
-            presenter->OnLoadingProgressChanged(value);
-        }
-    }));
+    subscriptions_.Add(
+        progress->Subscribe(sys::Weakly(*this, &BootstrapPresenter::OnLoadingProgressChanged)));
 }
 
 void BootstrapPresenter::OnDestroy() {

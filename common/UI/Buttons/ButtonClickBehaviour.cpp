@@ -1,6 +1,7 @@
 #include "UI/Buttons/ButtonClickBehaviour.h"
 
 #include "system/Log.h"
+#include "system/Weakly.h"
 
 namespace Kavo::UI {
 
@@ -13,12 +14,8 @@ void ButtonClickBehaviour::OnEnable() {
         return;
     }
     Unsubscribe();
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    buttonClickSubscription_ = button->OnClickAsObservable()->Subscribe([weak](const rx::Unit&) {
-        if (auto self = weak.lock()) {
-            static_cast<ButtonClickBehaviour&>(*self).OnClicked();
-        }
-    });
+    buttonClickSubscription_ = button->OnClickAsObservable()->Subscribe(
+        sys::Weakly(*this, [](ButtonClickBehaviour& self, const rx::Unit&) { self.OnClicked(); }));
 }
 
 void ButtonClickBehaviour::OnDisable() {

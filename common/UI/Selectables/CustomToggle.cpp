@@ -1,15 +1,13 @@
 #include "UI/Selectables/CustomToggle.h"
 
+#include "system/Weakly.h"
+
 namespace Kavo::Selectables::Presentation {
 
 void CustomToggle::OnEnable() {
     engine::Toggle::OnEnable();
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    valueSubscription_ = OnValueChangedAsObservable()->Subscribe([weak](const bool& isOn) {
-        if (auto self = weak.lock()) {
-            static_cast<CustomToggle&>(*self).OnValueChanged(isOn);
-        }
-    });
+    valueSubscription_ =
+        OnValueChangedAsObservable()->Subscribe(sys::Weakly(*this, &CustomToggle::OnValueChanged));
 }
 
 void CustomToggle::OnDisable() {

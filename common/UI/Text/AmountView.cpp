@@ -1,6 +1,7 @@
 #include "UI/Text/AmountView.h"
 
 #include "system/NumberFormatting.h"
+#include "system/Weakly.h"
 
 namespace Kavo::UI {
 
@@ -9,12 +10,7 @@ void AmountView::OnEnable() {
     if (!amount) {
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    propertySubscription_ = amount->Subscribe([weak](const sys::Ref<AmountProperty>& property) {
-        if (auto self = weak.lock()) {
-            static_cast<AmountView&>(*self).OnProperty(property);
-        }
-    });
+    propertySubscription_ = amount->Subscribe(sys::Weakly(*this, &AmountView::OnProperty));
 }
 
 void AmountView::OnProperty(const sys::Ref<AmountProperty>& property) {
@@ -25,12 +21,8 @@ void AmountView::OnProperty(const sys::Ref<AmountProperty>& property) {
     if (!property) {
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    amountSubscription_ = property->Subscribe([weak](const std::int32_t& value) {
-        if (auto self = weak.lock()) {
-            static_cast<AmountView&>(*self).SetText(sys::ToString(value), 0);
-        }
-    });
+    amountSubscription_ = property->Subscribe(sys::Weakly(
+        *this, [](AmountView& self, const std::int32_t& value) { self.SetText(sys::ToString(value), 0); }));
 }
 
 void AmountView::OnDisable() {

@@ -6,6 +6,7 @@
 #include "UI/Text/detail/TextOf.h"
 #include "engine/tweening/TweenShortcuts.h"
 #include "rx/Core.h"
+#include "system/Weakly.h"
 
 #include <memory>
 #include <string>
@@ -30,12 +31,9 @@ public:
     // Shows every value of `observable` in slot `argumentIndex` until the handle is disposed.
     template <class T>
     sys::Ref<rx::IDisposable> Set(const sys::Ref<rx::IObservable<T>>& observable, int argumentIndex) {
-        std::weak_ptr<engine::Component> weak = weak_from_this();
-        return observable->Subscribe([weak, argumentIndex](const T& value) {
-            if (auto self = weak.lock()) {
-                static_cast<TextView&>(*self).SetText(detail::TextOf(value), argumentIndex);
-            }
-        });
+        return observable->Subscribe(sys::Weakly(*this, [argumentIndex](TextView& self, const T& value) {
+            self.SetText(detail::TextOf(value), argumentIndex);
+        }));
     }
 
     void SetFormatString(const std::string& formatString, std::int32_t count) {

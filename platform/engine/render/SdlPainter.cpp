@@ -126,6 +126,52 @@ SdlPainter::~SdlPainter() {
             SDL_DestroyTexture(t.texture);
         }
     }
+    for (auto& cached : texts_) {
+        SDL_DestroyTexture(cached.texture.texture);
+    }
+}
+
+std::size_t SdlPainter::TextKeyHash::operator()(const TextKey& key) const {
+    std::size_t h = std::hash<std::string_view>{}(key.text);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<const void*>{}(key.font));
+    mix(static_cast<std::size_t>(key.style));
+    mix(static_cast<std::size_t>(key.rgb));
+    return h;
+}
+
+const SdlPainter::Texture* SdlPainter::TextTexture(TTF_Font* font, const DrawText& text) {
+    const SDL_Color colour{Channel(text.color.r), Channel(text.color.g), Channel(text.color.b), 255};
+    const TextKey key{font, TTF_GetFontStyle(font),
+                      (static_cast<std::uint32_t>(colour.r) << 16) |
+                          (static_cast<std::uint32_t>(colour.g) << 8) | colour.b,
+                      text.text};
+    if (auto it = textIndex_.find(key); it != textIndex_.end()) {
+        texts_.splice(texts_.begin(), texts_, it->second);
+        return &it->second->texture;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), colour);
+    if (!surface) {
+        return nullptr;
+    }
+    ++rasterisedTexts_;
+    Texture made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!made.texture) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    texts_.push_front(CachedText{text.text, key, made});
+    CachedText& cached = texts_.front();
+    cached.key.text = cached.text;
+    textIndex_.emplace(cached.key, texts_.begin());
+    while (texts_.size() > textCacheCapacity_) {
+        CachedText& oldest = texts_.back();
+        textIndex_.erase(oldest.key);
+        SDL_DestroyTexture(oldest.texture.texture);
+        texts_.pop_back();
+    }
+    return &texts_.front().texture;
 }
 
 const SdlPainter::Texture* SdlPainter::TextureFor(Sprite& sprite) {
@@ -195,25 +241,26 @@ void SdlPainter::DrawTexts(const DrawCommand& c, int height) {
         if (!font) {
             continue;
         }
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, t.text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!surface) {
+        const Texture* texture = TextTexture(font, t);
+        if (!texture) {
             continue;
         }
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(texture, Channel(t.color.r), Channel(t.color.g), Channel(t.color.b));
-            SDL_SetTextureAlphaMod(texture, Channel(t.color.a));
-            float x = t.topLeft.x;
-            if (t.cellWidth > 0.0f) {
-                x += (t.cellWidth - static_cast<float>(surface->w)) * 0.5f;
-            }
-            SDL_FRect dst{x, static_cast<float>(height) - t.topLeft.y, static_cast<float>(surface->w),
-                          static_cast<float>(surface->h)};
-            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-            SDL_DestroyTexture(texture);
+        SDL_SetTextureAlphaMod(texture->texture, Channel(t.color.a));
+        // The text's own x axis on the screen (y up); the picture turns about its top-left corner.
+        const float radians = t.angle * 3.14159265f / 180.0f;
+        const float along =
+            t.cellWidth > 0.0f ? (t.cellWidth - static_cast<float>(texture->width)) * 0.5f : 0.0f;
+        SDL_FRect dst{t.topLeft.x + along * std::cos(radians),
+                      static_cast<float>(height) - (t.topLeft.y + along * std::sin(radians)),
+                      static_cast<float>(texture->width), static_cast<float>(texture->height)};
+        if (t.angle == 0.0f) {
+            SDL_RenderCopyF(renderer_, texture->texture, nullptr, &dst);
+        } else {
+            const SDL_FPoint corner{0.0f, 0.0f};
+            // SDL turns clockwise on a screen whose y points down.
+            SDL_RenderCopyExF(renderer_, texture->texture, nullptr, &dst, -static_cast<double>(t.angle),
+                              &corner, SDL_FLIP_NONE);
         }
-        SDL_FreeSurface(surface);
     }
 }
 

@@ -36,6 +36,8 @@ public:
     }
 
     SDL_Window* Window() const { return window_; }
+    // What draws the window's frames (and counts the texts it rasterised).
+    const SdlPainter& Painter() const { return *painter_; }
     SDL_Renderer* Renderer() const { return renderer_; }
 
 private:

@@ -18,36 +18,57 @@ namespace engine {
 
 namespace {
 
-void AddSprites(const Camera& camera, DrawFrame& frame) {
+void AddParticles(const ParticleSystem& system, const Camera* camera, DrawFrame& frame);
+
+// World sprites and the particle systems outside canvases, back to front: by sorting layer, then
+// sorting order, then distance from the camera (a particle system on the default layer).
+void AddWorld(const Camera& camera, const std::vector<const ParticleSystem*>& particles, DrawFrame& frame) {
     auto* engine = Engine::CurrentOrNull();
     if (!engine) {
         return;
     }
-    std::vector<SpriteRenderer*> renderers;
+    struct Drawn {
+        const SpriteRenderer* sprite = nullptr;
+        const ParticleSystem* particles = nullptr;
+        int layer = 0;
+        int order = 0;
+        float depth = 0.0f;
+    };
+    std::vector<Drawn> drawn;
+    auto depthOf = [&](const Component& c) {
+        return camera.WorldToScreenPoint(c.GetTransform()->Position()).z;
+    };
     for (const auto& root : engine->AllRoots()) {
         for (const auto& r : root->GetComponentsInChildren<SpriteRenderer>(false)) {
             if (r->Enabled()) {
-                renderers.push_back(r.get());
+                drawn.push_back({r.get(), nullptr, SortingLayer::GetLayerValueFromID(r->SortingLayerID()),
+                                 r->SortingOrder(), depthOf(*r)});
             }
         }
     }
-    auto camT = camera.GetTransform();
-    auto depthOf = [&](const SpriteRenderer* r) {
-        return camera.WorldToScreenPoint(r->GetTransform()->Position()).z;
-    };
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [&](const SpriteRenderer* a, const SpriteRenderer* b) {
-                         int la = SortingLayer::GetLayerValueFromID(a->SortingLayerID());
-                         int lb = SortingLayer::GetLayerValueFromID(b->SortingLayerID());
-                         if (la != lb) {
-                             return la < lb;
-                         }
-                         if (a->SortingOrder() != b->SortingOrder()) {
-                             return a->SortingOrder() < b->SortingOrder();
-                         }
-                         return depthOf(a) > depthOf(b);
-                     });
-    for (const SpriteRenderer* r : renderers) {
+    // World particles show through the main camera only, as before sorting with the sprites.
+    if (Camera::Main().get() == &camera) {
+        const int defaultLayer = SortingLayer::GetLayerValueFromID(0);
+        for (const ParticleSystem* system : particles) {
+            drawn.push_back(
+                {nullptr, system, defaultLayer, system->Texture().sortingOrder, depthOf(*system)});
+        }
+    }
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+        if (a.layer != b.layer) {
+            return a.layer < b.layer;
+        }
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.depth > b.depth;
+    });
+    for (const Drawn& d : drawn) {
+        if (d.particles) {
+            AddParticles(*d.particles, &camera, frame);
+            continue;
+        }
+        const SpriteRenderer* r = d.sprite;
         auto corners = r->WorldCorners();
         DrawVertex v[4];
         static const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -73,7 +94,6 @@ void AddSprites(const Camera& camera, DrawFrame& frame) {
         c.color = r->GetColor();
         frame.commands.push_back(std::move(c));
     }
-    (void)camT;
 }
 
 void AddImage(const Image& image, const UIGraphicEntry& e, const Camera* camera, DrawFrame& frame) {
@@ -117,10 +137,12 @@ void AddText(const Text& text, const UIGraphicEntry& e, const Camera* camera, Dr
         return RectTransformUtility::WorldToScreenPoint(camera, rt->TransformPoint({local.x, local.y, 0.0f}));
     };
     Vector2 origin = toScreen({r.XMin(), r.YMax()});
-    float scale = Vector2::Distance(origin, toScreen({r.XMin() + 1.0f, r.YMax()}));
+    const Vector2 axis = toScreen({r.XMin() + 1.0f, r.YMax()}) - origin;
+    float scale = axis.Magnitude();
     if (scale <= 0.0f) {
         return;
     }
+    const float angle = std::abs(axis.y) > 1e-4f * scale ? std::atan2(axis.y, axis.x) * Mathf::Rad2Deg : 0.0f;
     DrawCommand c;
     c.kind = DrawCommand::Kind::Text;
     c.font = text.GetFont().get();
@@ -134,6 +156,7 @@ void AddText(const Text& text, const UIGraphicEntry& e, const Camera* camera, Dr
         t.topLeft = toScreen({r.XMin() + p.x, r.YMax() + p.y});
         t.pixelSize = text.FontSize() * scale;
         t.cellWidth = p.monospace ? p.width * scale : 0.0f;
+        t.angle = angle;
         t.isSprite = p.isSprite;
         if (p.isSprite) {
             // An inline sprite draws as a small square of its tint until sprite atlases exist.
@@ -154,25 +177,31 @@ void AddText(const Text& text, const UIGraphicEntry& e, const Camera* camera, Dr
     }
 }
 
+// The size a particle's system scales its particles by: its whole hierarchy's scale, its own, or
+// none (the scale then shapes only where particles start).
+float ParticleScale(const ParticleSystem& system) {
+    const auto transform = system.GetTransform();
+    if (!transform) {
+        return 1.0f;
+    }
+    switch (system.ScalingMode()) {
+    case ParticleSystemScalingMode::Hierarchy:
+        return transform->LossyScale().x;
+    case ParticleSystemScalingMode::Local:
+        return transform->LocalScale().x;
+    case ParticleSystemScalingMode::Shape:
+        return 1.0f;
+    }
+    return 1.0f;
+}
+
 // Each live particle as a square of its size facing the screen, tinted by its colour and showing
-// the system's texture region; a system under a canvas draws through that canvas's camera (none
-// for an overlay), any other through the main camera.
-void AddParticles(const ParticleSystem& system, DrawFrame& frame) {
+// the system's texture region, through `camera` (none: the particles are in screen pixels, as
+// under an overlay canvas).
+void AddParticles(const ParticleSystem& system, const Camera* camera, DrawFrame& frame) {
     if (system.Particles().empty()) {
         return;
     }
-    const Camera* camera = nullptr;
-    sys::Ref<Camera> kept;
-    if (auto canvas = system.GetComponentInParent<Canvas>()) {
-        auto root = canvas->RootCanvas();
-        kept = root ? root->ScreenCamera() : nullptr;
-    } else {
-        kept = Camera::Main();
-        if (!kept) {
-            return;
-        }
-    }
-    camera = kept.get();
     const ParticleTexture& texture = system.Texture();
     // The region in texture fractions, as uv over the sprite's own region.
     Vector2 uvMin{0.0f, 0.0f};
@@ -188,7 +217,7 @@ void AddParticles(const ParticleSystem& system, DrawFrame& frame) {
                      ((texture.offset.y + texture.scale.y) * h - region.y) / region.height};
         }
     }
-    const float scale = system.GetTransform() ? system.GetTransform()->LossyScale().x : 1.0f;
+    const float scale = ParticleScale(system);
     DrawCommand c;
     c.sprite = texture.mainTexture;
     c.color = Color::white();
@@ -217,21 +246,55 @@ void AddParticles(const ParticleSystem& system, DrawFrame& frame) {
     }
 }
 
+// The batch a particle system under a canvas draws with: that of its nearest canvas that has one
+// (the root, or a nested canvas with its own sorting); -1 when none is drawn.
+int BatchOf(const ParticleSystem& system, const std::vector<UIBatch>& batches) {
+    for (auto t = system.GetTransform(); t; t = t->Parent()) {
+        if (auto canvas = t->GetGameObject()->GetComponent<Canvas>()) {
+            for (std::size_t i = 0; i < batches.size(); ++i) {
+                if (batches[i].canvas == canvas.get()) {
+                    return static_cast<int>(i);
+                }
+            }
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 DrawFrame DrawList::Build() {
     DrawFrame frame;
     Canvas::ForceUpdateCanvases();
+    auto batches = CanvasWalk::Collect(CanvasWalk::RootCanvases());
+    // Particle systems draw in their place: those under a canvas with its graphics (flying icons
+    // stay under the pop-ups above their canvas), the others among the world's sprites.
+    std::vector<const ParticleSystem*> world;
+    std::vector<std::vector<const ParticleSystem*>> inBatch(batches.size());
+    if (auto* engine = Engine::CurrentOrNull()) {
+        for (const auto& root : engine->AllRoots()) {
+            for (const auto& system : root->GetComponentsInChildren<ParticleSystem>(false)) {
+                if (!system->IsActiveAndEnabled() || system->Particles().empty()) {
+                    continue;
+                }
+                if (!system->GetComponentInParent<Canvas>()) {
+                    world.push_back(system.get());
+                } else if (int batch = BatchOf(*system, batches); batch >= 0) {
+                    inBatch[static_cast<std::size_t>(batch)].push_back(system.get());
+                }
+            }
+        }
+    }
     auto cameras = Camera::AllCameras();
     if (!cameras.empty()) {
         frame.background = cameras.front()->BackgroundColor();
     }
     for (const auto& camera : cameras) {
-        AddSprites(*camera, frame);
+        AddWorld(*camera, world, frame);
     }
-    auto batches = CanvasWalk::Collect(CanvasWalk::RootCanvases());
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& b : batches) {
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            const auto& b = batches[i];
             auto root = b.canvas->RootCanvas();
             bool overlay = !root || root->GetRenderMode() == RenderMode::ScreenSpaceOverlay || !b.camera;
             if (overlay != (pass == 1)) {
@@ -247,15 +310,8 @@ DrawFrame DrawList::Build() {
                     AddText(*text, e, b.camera, frame);
                 }
             }
-        }
-    }
-    // Over everything else, as the flying reward icons fly above the screens.
-    if (auto* engine = Engine::CurrentOrNull()) {
-        for (const auto& root : engine->AllRoots()) {
-            for (const auto& system : root->GetComponentsInChildren<ParticleSystem>(false)) {
-                if (system->IsActiveAndEnabled()) {
-                    AddParticles(*system, frame);
-                }
+            for (const ParticleSystem* system : inBatch[i]) {
+                AddParticles(*system, b.camera, frame);
             }
         }
     }

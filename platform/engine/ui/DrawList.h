@@ -26,6 +26,7 @@ struct DrawText {
     Vector2 topLeft; // screen pixels
     float pixelSize = 0.0f;
     float cellWidth = 0.0f; // > 0: centre the text in a cell this wide
+    float angle = 0.0f;     // degrees the text's baseline turns counter-clockwise on the screen
     bool isSprite = false;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
+#include "engine/math/Quaternion.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/SdlPainter.h"
 #include "engine/render/SdlWindowRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -147,4 +151,194 @@ TEST_F(RenderTest, WindowDrawsTheSameScene) {
     SDL_Surface* shot = IMG_Load(path.c_str());
     CheckScene(shot);
     SDL_FreeSurface(shot);
+}
+
+namespace {
+
+sys::Ref<Text> AddLabel(const sys::Ref<GameObject>& canvas, const std::string& content, Vector2 position,
+                        Vector2 size, float fontSize = 12.0f) {
+    auto label = CreateUIObject("Label", canvas->GetTransform());
+    auto rt = std::dynamic_pointer_cast<RectTransform>(label->GetTransform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
+    auto text = label->AddComponent<Text>();
+    text->SetFontSize(fontSize);
+    text->SetText(content);
+    return text;
+}
+
+sys::Ref<GameObject> OverlayCanvas(int sortingOrder) {
+    auto object = CreateUIObject("Overlay");
+    object->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+    return object;
+}
+
+} // namespace
+
+TEST_F(RenderTest, AWindowFrameOfUnchangedTextsRasterisesNone) {
+    std::string why;
+    auto window = SdlWindowRenderer::TryCreate(engine, "render test", &why);
+    if (!window) {
+        GTEST_SKIP() << "No display to open a window (" << why << "); run under xvfb-run to test the window.";
+    }
+    auto canvas = OverlayCanvas(1);
+    std::vector<sys::Ref<Text>> rows;
+    for (int i = 0; i < 300; ++i) {
+        rows.push_back(AddLabel(canvas, "Row " + std::to_string(i), {static_cast<float>(i % 4) * 50.0f, 0.0f},
+                                {50.0f, 20.0f}, 8.0f));
+    }
+    window->Render();
+    const auto first = window->Painter().RasterisedTextCount();
+    EXPECT_GE(first, 300u);
+    window->Render();
+    EXPECT_EQ(window->Painter().RasterisedTextCount(), first);
+    // A changed text, a faded one and one moved elsewhere: only the changed one is new.
+    rows[7]->SetText("Changed");
+    rows[8]->SetColor(Color(1.0f, 1.0f, 1.0f, 0.5f));
+    std::dynamic_pointer_cast<RectTransform>(rows[9]->GetTransform())->SetAnchoredPosition({20.0f, 40.0f});
+    window->Render();
+    EXPECT_EQ(window->Painter().RasterisedTextCount(), first + 1);
+    window->Render();
+    EXPECT_EQ(window->Painter().RasterisedTextCount(), first + 1);
+}
+
+TEST_F(RenderTest, TheTextCacheKeepsAtMostItsCapacity) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(software, nullptr);
+    {
+        FontCache fonts;
+        SdlPainter painter(software, fonts, 8);
+        DrawFrame frame;
+        DrawCommand command;
+        command.kind = DrawCommand::Kind::Text;
+        for (int i = 0; i < 20; ++i) {
+            command.texts.push_back({"Text " + std::to_string(i), Color::white(), {10.0f, 90.0f}, 12.0f});
+        }
+        frame.commands.push_back(command);
+        painter.Paint(frame, 200, 100);
+        EXPECT_EQ(painter.RasterisedTextCount(), 20u);
+        EXPECT_EQ(painter.CachedTextCount(), 8u);
+        // The last eight are kept; the first ones were dropped and come back rasterised anew.
+        frame.commands[0].texts.erase(frame.commands[0].texts.begin(), frame.commands[0].texts.begin() + 12);
+        painter.Paint(frame, 200, 100);
+        EXPECT_EQ(painter.RasterisedTextCount(), 20u);
+        frame.commands[0].texts = {{"Text 0", Color::white(), {10.0f, 90.0f}, 12.0f},
+                                   {"Text 0", Color::red(), {10.0f, 90.0f}, 12.0f}};
+        painter.Paint(frame, 200, 100);
+        EXPECT_EQ(painter.RasterisedTextCount(), 22u);
+        EXPECT_EQ(painter.CachedTextCount(), 8u);
+        EXPECT_GT(LitPixels(surface, 10, 75, 60, 90), 10);
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(RenderTest, ATurnedTextIsDrawnTurned) {
+    NullRenderer renderer;
+    auto canvas = OverlayCanvas(1);
+    // Turned a quarter counter-clockwise about its lower-left corner at (70, 10): the line runs
+    // upwards, its glyphs in x 50..70.
+    auto text = AddLabel(canvas, "WWWWWW", {70.0f, 10.0f}, {80.0f, 20.0f}, 16.0f);
+    text->GetTransform()->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    SDL_Surface* s = renderer.RenderToSurface();
+    ASSERT_NE(s, nullptr);
+    EXPECT_GT(LitPixels(s, 50, 12, 70, 90), 60);
+    // Nothing where it would lie unturned, nor beside the turned line.
+    EXPECT_EQ(LitPixels(s, 71, 0, 94, 99), 0);
+    EXPECT_EQ(LitPixels(s, 20, 35, 49, 99), 0);
+    SDL_FreeSurface(s);
+}
+
+// One particle at the origin, one unit (10 pixels) across at scale 1, under a parent scaled 2 and
+// itself scaled 1.5.
+TEST_F(RenderTest, ParticlesAreDrawnWithTheirScalingMode) {
+    NullRenderer renderer;
+    struct Case {
+        ParticleSystemScalingMode mode;
+        int pixels;
+    };
+    for (const Case& c :
+         {Case{ParticleSystemScalingMode::Hierarchy, 30}, Case{ParticleSystemScalingMode::Local, 15},
+          Case{ParticleSystemScalingMode::Shape, 10}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        auto parent = GameObject::Create("Parent");
+        parent->GetTransform()->SetLocalScale({2, 2, 2});
+        parent->GetTransform()->SetPosition({-5, 0, 0});
+        auto object = GameObject::Create("Particles", parent->GetTransform());
+        object->GetTransform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+        auto particles = object->AddComponent<ParticleSystem>();
+        particles->SetPlayOnAwake(false);
+        particles->SetScalingMode(c.mode);
+        particles->SetShapeRadius(0.0f);
+        particles->SetStartSpeed(0.0f);
+        particles->SetStartSize(1.0f);
+        particles->SetStartColor(Color::white());
+        particles->Emit(1);
+        SDL_Surface* s = renderer.RenderToSurface();
+        ASSERT_NE(s, nullptr);
+        // The particle's row across the screen's middle, at x = 50 (world -5).
+        const int lit = LitPixels(s, 0, 50, 90, 51);
+        EXPECT_NEAR(lit, c.pixels, 1);
+        SDL_FreeSurface(s);
+        DestroyImmediate(parent);
+    }
+}
+
+// World particles draw among the world's sprites, under every canvas; particles under a canvas draw
+// with it, so a canvas sorted above covers them and one sorted below does not.
+TEST_F(RenderTest, ParticlesDrawInTheirPlaceAmongCanvases) {
+    NullRenderer renderer;
+    auto emitAt = [](const sys::Ref<GameObject>& object, Color color, float size) {
+        auto particles = object->AddComponent<ParticleSystem>();
+        particles->SetPlayOnAwake(false);
+        particles->SetShapeRadius(0.0f);
+        particles->SetStartSpeed(0.0f);
+        particles->SetStartSize(size);
+        particles->SetStartColor(color);
+        particles->Emit(1);
+    };
+    // A world burst at x = 50 and a blue panel over it on a canvas.
+    auto world = GameObject::Create("Hit");
+    world->GetTransform()->SetPosition({-5, 0, 0});
+    emitAt(world, Color::white(), 2.0f);
+    auto popUp = OverlayCanvas(5);
+    auto panel = CreateUIObject("Panel", popUp->GetTransform());
+    auto rt = std::dynamic_pointer_cast<RectTransform>(panel->GetTransform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({30, 30});
+    rt->SetSizeDelta({140, 40}); // x 30..170, y 30..70
+    panel->AddComponent<Image>()->SetColor(Color::blue());
+    // Flying icons: one under a canvas above the panel, at x = 140; one under a canvas below it,
+    // at x = 110.
+    auto above = OverlayCanvas(9);
+    auto below = OverlayCanvas(2);
+    // Placed over the screen first, so that world positions below them are screen pixels.
+    Canvas::ForceUpdateCanvases();
+    auto icon = GameObject::Create("Icon", above->GetTransform());
+    icon->GetTransform()->SetPosition({140, 50, 0});
+    emitAt(icon, Color::white(), 10.0f);
+    auto hidden = GameObject::Create("Icon", below->GetTransform());
+    hidden->GetTransform()->SetPosition({110, 50, 0});
+    emitAt(hidden, Color::white(), 10.0f);
+
+    SDL_Surface* s = renderer.RenderToSurface();
+    ASSERT_NE(s, nullptr);
+    const Rgba hit = PixelAt(s, 50, 50);
+    EXPECT_EQ(hit.b, 255);
+    EXPECT_EQ(hit.r, 0);
+    const Rgba shown = PixelAt(s, 140, 50);
+    EXPECT_GT(shown.r, 200);
+    const Rgba covered = PixelAt(s, 110, 50);
+    EXPECT_EQ(covered.r, 0);
+    EXPECT_EQ(covered.b, 255);
+    // Outside the panel the world burst shows.
+    rt->SetSizeDelta({10, 10});
+    SDL_FreeSurface(s);
+    s = renderer.RenderToSurface();
+    EXPECT_GT(PixelAt(s, 50, 50).r, 200);
+    SDL_FreeSurface(s);
 }

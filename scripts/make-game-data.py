@@ -170,6 +170,7 @@ for ad_id, name in (("InstantIncome", "Instant income"), ("IncomeBuff", "Income 
 write("InAppPurchases/NoAds", "NonConsumableInAppPurchaseReactiveAsset", "com.hollowpine.template.noads", None,
       use_default=False, SaveIsPurchasedLocally=True)
 GEM_PACKS = (("GemsSmall", "com.hollowpine.ringfort.gems.small", "Pouch of gems", 80),
+             ("GemsMedium", "com.hollowpine.ringfort.gems.medium", "Bag of gems", 220),
              ("GemsLarge", "com.hollowpine.ringfort.gems.large", "Chest of gems", 500))
 for path, product_id, _, _ in GEM_PACKS:
     write("InAppPurchases/" + path, "ConsumableInAppPurchaseReactiveAsset", product_id, None, use_default=False)

@@ -92,6 +92,8 @@ sys::Ref<engine::ParticleSystem> Burst(const std::string& name, const sys::Ref<G
     particles->SetStartSpeed(2.5f);
     particles->SetStartSize(0.15f);
     particles->SetStartColor(color);
+    // Above the enemies and projectiles they burst from.
+    particles->Texture().sortingOrder = 8;
     return particles;
 }
 
@@ -120,7 +122,11 @@ sys::Ref<Presentation::EnemyPresenter> BuildEnemy(engine::AssetDatabase& assets,
     collider->SetRadius(0.5f);
     collider->SetIsTrigger(true);
 
-    presenter->shadowSprite = Quad("Shadow", object, {0.0f, -0.45f, 0.0f}, {0.9f, 0.25f}, Art::Shadow, 1);
+    // The spawn grows the shadow to a quarter of its sprite's size, so the sprite holds its flat
+    // shape: 3.6 x 1 units, 0.9 x 0.25 once grown.
+    presenter->shadowSprite = Quad("Shadow", object, {0.0f, -0.45f, 0.0f}, {0.25f, 0.25f}, Art::Shadow, 1);
+    presenter->shadowSprite->SetSprite(
+        engine::Sprite::Create("Shadow", "", engine::Rect{0.0f, 0.0f, 360.0f, 100.0f}));
     auto visuals = GameObject::Create("Visuals", object->GetTransform());
     presenter->visuals = visuals->GetTransform();
     auto body = Quad("Body", visuals, {0.0f, 0.0f, 0.0f}, {0.9f, 0.9f}, Art::Enemy, 2);

@@ -24,7 +24,11 @@
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManagerReactiveAsset.h"
 #include "SceneManagement/SceneButtons.h"
 #include "SceneManagement/SceneManagementReactiveAssets.h"
+#include "ScreenEffects/ScreenEffectParticlesPlayer.h"
+#include "ScreenEffects/ScreenEffectReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
+#include "UI/FlyingIcons/FlyingIconsPresenter.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -75,6 +79,13 @@ void BuildAcceptTerms(engine::AssetDatabase& assets) {
 }
 
 namespace P = Presentation;
+
+constexpr const char* CelebrateScreenEffectPath = "Services/CelebrateScreenEffect";
+
+namespace IconColors {
+const engine::Color Coin{1.0f, 0.8f, 0.2f, 1.0f};
+const engine::Color Gem{0.35f, 0.85f, 1.0f, 1.0f};
+} // namespace IconColors
 
 template <class TAsset> sys::Ref<TAsset> Service(engine::AssetDatabase& db, const std::string& path) {
     return db.Load<TAsset>(path);
@@ -129,18 +140,46 @@ void UnloadButton(engine::AssetDatabase& db, const sys::Ref<engine::Button>& but
     Follow(*unload, Loader(db, scene));
 }
 
+// Reward icons flying from where they were earned into their counter, drawn above the pop-ups.
+void FlyingIconsInto(engine::AssetDatabase& db, const sys::Ref<GameObject>& layer,
+                     const sys::Ref<engine::Text>& counter, const std::string& asset, engine::Color color) {
+    auto object = Rect(counter->GetGameObject()->Name() + "Icons", layer);
+    auto particles = object->AddComponent<engine::ParticleSystem>();
+    particles->SetPlayOnAwake(false);
+    particles->SetLoop(false);
+    particles->SetRateOverTime(0.0f);
+    particles->SetDuration(0.6f);
+    particles->SetMaxParticles(100);
+    // In screen pixels: a spray upwards that turns towards the counter and dies on reaching it.
+    particles->SetStartLifetime(2.5f);
+    particles->SetStartSpeed(900.0f);
+    particles->SetStartSize(34.0f);
+    particles->SetStartColor(color);
+    particles->SetShapeRadius(40.0f);
+    particles->SetShapeAngle(70.0f);
+    particles->SetAttraction(4.0f);
+    particles->AddCollisionTarget(counter->GetTransform(), 40.0f);
+    auto presenter = object->AddComponent<FlyingIcons::FlyingIconsPresenter>();
+    presenter->controller = Service<FlyingIcons::FlyingIconsControllerReactiveAsset>(db, asset);
+    presenter->particles = particles;
+}
+
 void BuildTopBar(engine::AssetDatabase& db) {
     auto canvas = Canvas("TopBar", TopBarOrder);
     auto bar = Panel("Bar", canvas, {{0.0f, 0.92f}, {1.0f, 1.0f}}, Colors::Panel)->GetGameObject();
     bar->SetActive(false);
-    OwnedAmount(db,
-                Label("SoftCurrency", bar, {{0.03f, 0.1f}, {0.35f, 0.9f}}, "0", 40.0f, Colors::Title,
-                      engine::TextAlignment::Left),
-                "soft-currency", "{amount} coins");
-    OwnedAmount(db,
-                Label("HardCurrency", bar, {{0.38f, 0.1f}, {0.68f, 0.9f}}, "0", 40.0f, Colors::Body,
-                      engine::TextAlignment::Left),
-                "hard-currency", "{amount} gems");
+    auto soft = Label("SoftCurrency", bar, {{0.03f, 0.1f}, {0.35f, 0.9f}}, "0", 40.0f, Colors::Title,
+                      engine::TextAlignment::Left);
+    OwnedAmount(db, soft, "soft-currency", "{amount} coins");
+    auto hard = Label("HardCurrency", bar, {{0.38f, 0.1f}, {0.68f, 0.9f}}, "0", 40.0f, Colors::Body,
+                      engine::TextAlignment::Left);
+    OwnedAmount(db, hard, "hard-currency", "{amount} gems");
+    auto icons = Rect("FlyingIcons", canvas);
+    auto layer = icons->AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(EffectsOrder);
+    FlyingIconsInto(db, icons, soft, "Services/SoftCurrencyFlyingIcons", IconColors::Coin);
+    FlyingIconsInto(db, icons, hard, "Services/HardCurrencyFlyingIcons", IconColors::Gem);
     LoadButton(db, Button("ShopButton", bar, {{0.7f, 0.15f}, {0.84f, 0.85f}}, "Shop", Colors::Neutral, 32.0f),
                Scenes::ShopPage);
     LoadButton(db,
@@ -355,6 +394,8 @@ void BuildNoAdsOfferPopUp(engine::AssetDatabase& db) {
     presenter->inAppPurchasePurchaseOptionPresenter = option;
     presenter->closeButtons = {buttons[1]};
     presenter->sceneLoader->SetAsset(Loader(db, Scenes::NoAdsOfferPopUp));
+    presenter->celebrateScreenEffect->SetAsset(
+        Service<ScreenEffects::ScreenEffectReactiveAsset>(db, CelebrateScreenEffectPath));
     Follow(*presenter, Service<Shop::ShopControllerReactiveAsset>(db, "Services/ShopController"));
     canvas->SetActive(true);
 }
@@ -367,6 +408,34 @@ void BuildPopUpBackground() {
 void BuildOverlay(const std::string& name, int order) {
     auto canvas = Canvas(name, order);
     Rect("Content", canvas);
+}
+
+// The overlay that shows screen effects: the celebration is a burst of confetti from the middle of
+// the screen, falling as it fades.
+void BuildScreenEffectsOverlay(engine::AssetDatabase& db) {
+    auto canvas = Canvas("ScreenEffectsOverlay", EffectsOrder);
+    Rect("Content", canvas);
+    auto celebrate = Rect("Celebrate", canvas);
+    celebrate->SetActive(false);
+    auto confetti = celebrate->AddComponent<engine::ParticleSystem>();
+    confetti->SetPlayOnAwake(false);
+    confetti->SetLoop(false);
+    confetti->SetRateOverTime(0.0f);
+    confetti->AddBurst(0.0f, 80);
+    confetti->SetDuration(1.2f);
+    confetti->SetStartLifetime(1.2f);
+    confetti->SetStartSpeed(1300.0f);
+    confetti->SetStartSize(26.0f);
+    confetti->SetStartColor(IconColors::Coin);
+    confetti->SetShapeRadius(60.0f);
+    confetti->SetShapeAngle(180.0f);
+    confetti->SetForce({0.0f, -1600.0f, 0.0f});
+    confetti->SetDrag(1.5f);
+    confetti->SetCollisionEnabled(false);
+    auto player = celebrate->AddComponent<ScreenEffects::ScreenEffectParticlesPlayer>();
+    player->particleSystems = {confetti};
+    Follow(*player, Service<ScreenEffects::ScreenEffectReactiveAsset>(db, CelebrateScreenEffectPath));
+    celebrate->SetActive(true);
 }
 
 } // namespace
@@ -385,8 +454,7 @@ void RegisterGameScenes(engine::SceneSystem& scenes, engine::AssetDatabase& asse
     scenes.Register(Scenes::NoAdsOfferPopUp, [db](engine::Scene&) { BuildNoAdsOfferPopUp(*db); });
     scenes.Register(Scenes::PopUpBackground, [](engine::Scene&) { BuildPopUpBackground(); });
     scenes.Register(Scenes::OverlayText, [](engine::Scene&) { BuildOverlay("OverlayText", OverlayOrder); });
-    scenes.Register(Scenes::ScreenEffectsOverlay,
-                    [](engine::Scene&) { BuildOverlay("ScreenEffectsOverlay", EffectsOrder); });
+    scenes.Register(Scenes::ScreenEffectsOverlay, [db](engine::Scene&) { BuildScreenEffectsOverlay(*db); });
     scenes.Register(Scenes::TooltipOverlay,
                     [](engine::Scene&) { BuildOverlay("TooltipOverlay", TooltipOrder); });
     scenes.Register(Scenes::IapRequestOverlay,

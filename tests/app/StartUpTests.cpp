@@ -188,7 +188,9 @@ TEST_F(StartUpTest, PurchasesShopPlacementsAndIdleIncomeAreBoundFromTheShippedDa
     EXPECT_TRUE(
         c.HasValue<NonConsumableInAppPurchase>(sys::Any(std::string("com.hollowpine.template.noads"))));
     const std::vector<std::pair<std::string, std::int32_t>> packs = {
-        {"com.hollowpine.ringfort.gems.small", 80}, {"com.hollowpine.ringfort.gems.large", 500}};
+        {"com.hollowpine.ringfort.gems.small", 80},
+        {"com.hollowpine.ringfort.gems.medium", 220},
+        {"com.hollowpine.ringfort.gems.large", 500}};
     for (const auto& [product, gems] : packs) {
         EXPECT_TRUE(c.HasValue<ConsumableInAppPurchase>(sys::Any(product))) << product;
     }

@@ -7,14 +7,16 @@
 namespace Kavo::Ads::Presentation {
 
 void NoAdsShopOfferPresenter::OnModelChanged(const sys::Ref<Shop::IShopController>& model) {
+    const auto& target = offerObject ? offerObject : GetGameObject();
     auto offer = model->FindOffer(CategoryId, 0);
     if (!offer) {
-        sys::Log::Error(std::string("NoAdsShopOfferPresenter on '") + Name() +
-                        "': the shop has no offer 0 in " + CategoryId);
+        // A start-up that installs no no-ads offer leaves nothing to sell: no empty card.
+        target->SetActive(false);
         return;
     }
     const auto& options = offer->PurchaseOptions();
     if (options.empty()) {
+        target->SetActive(false);
         sys::Log::Error("NoAdsShopOfferPresenter on '" + Name() + "': offer " + offer->Id() +
                         " has no option");
         return;

@@ -210,6 +210,10 @@ void EnemyPresenter::PlayAttack() {
 
 void EnemyPresenter::Dispose() {
     StopSequences();
+    // A dead enemy has no health left to show; its bar would linger over the level's result.
+    if (engine::Alive(healthPresenter)) {
+        healthPresenter->GetGameObject()->SetActive(false);
+    }
     animationSequence_ = NewSequence();
     if (engine::Alive(visuals)) {
         const std::pair<engine::Vector3, std::pair<float, tween::Ease>> steps[] = {

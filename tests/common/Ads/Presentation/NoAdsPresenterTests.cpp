@@ -7,6 +7,8 @@
 #include "Inventory/Runtime/Shop/PurchaseRewards/SimpleInventoryItemPurchaseReward.h"
 #include "Inventory/Runtime/Shop/ShopController.h"
 #include "ScreenEffects/ScreenEffect.h"
+#include "ScreenEffects/ScreenEffectParticlesPlayer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "project/Presentation/Meta/MetaTestSupport.h"
 
 using namespace metatests;
@@ -50,6 +52,19 @@ struct NoAdsTest : ScreenTest {
         sys::Ref<Presentation::ShopOfferInAppPurchasePurchaseOptionPresenter> presenter;
         sys::Ref<Kavo::UI::TextView> price;
     };
+    // The pop-up selling the shop's no-ads offer, celebrating with `effect`; returns its option.
+    OptionView NewPopUp(const sys::Ref<Kavo::ScreenEffects::IScreenEffect>& effect) {
+        auto object = Child("NoAdsOfferPopUp");
+        object->SetActive(false);
+        auto presenter = object->AddComponent<NoAdsOfferPopUpPresenter>();
+        auto option = NewOption(object);
+        presenter->inAppPurchasePurchaseOptionPresenter = option.presenter;
+        presenter->sceneLoader->Set(loader);
+        presenter->celebrateScreenEffect->Set(effect);
+        presenter->Model()->Set(shop);
+        object->SetActive(true);
+        return option;
+    }
     OptionView NewOption(const sys::Ref<engine::GameObject>& parent) {
         auto buy = NewButton("Buy", parent);
         OptionView view{
@@ -65,15 +80,7 @@ struct NoAdsTest : ScreenTest {
 
 TEST_F(NoAdsTest, ThePopUpSellsTheNoAdsOfferAndAfterItsPurchaseCelebratesThenUnloads) {
     auto effect = sys::MakeRef<Kavo::ScreenEffects::ScreenEffect>();
-    auto object = Child("NoAdsOfferPopUp");
-    object->SetActive(false);
-    auto presenter = object->AddComponent<NoAdsOfferPopUpPresenter>();
-    auto option = NewOption(object);
-    presenter->inAppPurchasePurchaseOptionPresenter = option.presenter;
-    presenter->sceneLoader->Set(loader);
-    presenter->celebrateScreenEffect->Set(effect);
-    presenter->Model()->Set(shop);
-    object->SetActive(true);
+    auto option = NewPopUp(effect);
     EXPECT_EQ(option.price->GetText(), "$4.99");
 
     // Another offer's purchase leaves the pop-up open.
@@ -126,4 +133,53 @@ TEST_F(NoAdsTest, TheShopCardShowsExactlyWhileTheOptionCanBeBoughtAndComesBackWh
     // Owned: a non-consumable's option is no longer available.
     product->available->SetValue(false);
     EXPECT_FALSE(card->ActiveSelf());
+}
+
+// The game's start-up installs no no-ads offer: its shop card stays hidden, with no empty button.
+TEST_F(NoAdsTest, TheShopCardIsHiddenWhenTheShopHasNoSpecialOffer) {
+    auto empty = sys::MakeRef<ShopController>(std::vector<sys::Ref<ShopOfferController>>{});
+    auto holder = Child("NoAdsOffer");
+    holder->SetActive(false);
+    auto card = Child("Card", holder);
+    auto presenter = holder->AddComponent<NoAdsShopOfferPresenter>();
+    presenter->inAppPurchasePurchaseOptionPresenter = NewOption(card).presenter;
+    presenter->offerObject = card;
+    presenter->Model()->Set(empty);
+    holder->SetActive(true);
+    EXPECT_FALSE(card->ActiveSelf());
+    EXPECT_TRUE(holder->ActiveSelf());
+}
+
+// With the game's celebration on screen (confetti from a particles player), the pop-up stays while
+// it plays and unloads once it has.
+TEST_F(NoAdsTest, ThePopUpUnloadsOnlyOnceTheCelebrationHasPlayed) {
+    auto effect = sys::MakeRef<Kavo::ScreenEffects::ScreenEffect>();
+    auto overlay = Child("Celebrate");
+    overlay->SetActive(false);
+    auto confetti = overlay->AddComponent<engine::ParticleSystem>();
+    confetti->SetPlayOnAwake(false);
+    confetti->SetLoop(false);
+    confetti->SetRateOverTime(0.0f);
+    confetti->AddBurst(0.0f, 20);
+    confetti->SetDuration(1.0f);
+    confetti->SetStartLifetime(1.0f);
+    auto player = overlay->AddComponent<Kavo::ScreenEffects::ScreenEffectParticlesPlayer>();
+    player->particleSystems = {confetti};
+    player->Model()->Set(effect);
+    overlay->SetActive(true);
+
+    auto option = NewPopUp(effect);
+
+    option.presenter->Button()->Press();
+    Frames(2);
+    EXPECT_TRUE(effect->IsPlaying()->Value());
+    EXPECT_GT(confetti->ParticleCount(), 0);
+    EXPECT_EQ(loader->unloads, 0);
+    Frames(30);
+    EXPECT_EQ(loader->unloads, 0);
+    // A second of confetti, then the pop-up goes.
+    Frames(60);
+    EXPECT_FALSE(effect->IsPlaying()->Value());
+    EXPECT_EQ(loader->unloads, 1);
+    EXPECT_FALSE(Logged(Kavo::ScreenEffects::ScreenEffect::NoPlayerWarning));
 }

@@ -360,6 +360,10 @@ bool AutoplayBot::TapEnemy() {
 }
 
 void AutoplayBot::Click(engine::Vector2 screenPoint) {
+    if (settings_.click) {
+        settings_.click(screenPoint);
+        return;
+    }
     engine_.GetInput().InjectClick(screenPoint);
 }
 

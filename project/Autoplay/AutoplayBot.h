@@ -36,6 +36,9 @@ struct AutoplaySettings {
     std::int32_t levelsToPlay = 0;
     // Where each level's line goes; null: standard output (and the log).
     std::function<void(const std::string&)> output;
+    // Where a click at a screen point (pixels from the bottom-left) goes; null: straight into the
+    // engine's input. A window session sends it through the window's own events.
+    std::function<void(engine::Vector2)> click;
 };
 
 // How the bot finds the battle's models; each is asked once a frame and may give null (the

@@ -4,13 +4,17 @@
 #include "Ads/Placements/TimedAdPlacementManager.h"
 #include "Autoplay/AutoplayBot.h"
 #include "Bootstrapping/SceneKit.h"
+#include "Domain/IdleIncome/IIdleIncomeController.h"
 #include "Domain/IncomeAdPlacements/IncomeBuffAdPlacement.h"
+#include "Domain/IncomeGenerators/IIncomeGenerator.h"
 #include "Domain/Level/ILevelController.h"
 #include "Domain/Level/ILevelWaveController.h"
 #include "InAppPurchases/ConsumableInAppPurchase.h"
 #include "InAppPurchases/InAppPurchaseManager.h"
 #include "InProcessGame.h"
+#include "ScreenChecks.h"
 #include "engine/math/Rect.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -20,9 +24,12 @@
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "rx/ReactiveProperty.h"
+#include "rx/Subject.h"
 #include "services/ads/LocalMediationSdk.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "system/DateTimeOffset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,68 +45,11 @@
 namespace {
 
 using apptests::Game;
+using namespace apptests;
+using Kavo::BigNumbers::BigNumber;
 using testsupport::Rgb;
 namespace boot = Kavo::Ringfort::Bootstrapping;
 namespace Colors = boot::Kit::Colors;
-
-Rgb Bytes(const engine::Color& c) {
-    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
-    return {byte(c.r), byte(c.g), byte(c.b)};
-}
-
-bool Near(const Rgb& a, const Rgb& b, int tolerance = 6) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-// Where a UI object is drawn, in pixels from the bottom-left corner of the screen.
-engine::Rect OnScreen(const sys::Ref<engine::GameObject>& object) {
-    auto rect = std::dynamic_pointer_cast<engine::RectTransform>(object->GetTransform());
-    auto canvas = object->GetComponentInParent<engine::Canvas>();
-    engine::Canvas::ForceUpdateCanvases();
-    return engine::RectTransformUtility::ScreenRect(*rect, canvas ? canvas->ScreenCamera().get() : nullptr);
-}
-
-engine::Vector2 OnScreen(const engine::Vector3& world) {
-    const auto point = engine::Camera::Main()->WorldToScreenPoint(world);
-    return {point.x, point.y};
-}
-
-struct Picture : testsupport::Screenshot {
-    using Screenshot::At;
-    using Screenshot::Screenshot;
-
-    Rgb At(engine::Vector2 point) const {
-        return Screenshot::At(static_cast<int>(point.x), static_cast<int>(point.y));
-    }
-    // The pixels of `rect` (shrunk by `inset` on each side) of colour `colour`.
-    int Count(const engine::Rect& rect, const Rgb& colour, float inset = 0.0f) const {
-        int count = 0;
-        for (int y = static_cast<int>(rect.y + inset); y < static_cast<int>(rect.y + rect.height - inset);
-             ++y) {
-            for (int x = static_cast<int>(rect.x + inset); x < static_cast<int>(rect.x + rect.width - inset);
-                 ++x) {
-                count += Near(Screenshot::At(x, y), colour) ? 1 : 0;
-            }
-        }
-        return count;
-    }
-    // The pixels of `rect` far from its fill (glyphs on a plain background), dimmed or not.
-    int Marked(const engine::Rect& rect) const {
-        const Rgb fill = Fill(rect);
-        int count = 0;
-        for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y) {
-            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x) {
-                count += std::abs(Screenshot::At(x, y).Sum() - fill.Sum()) > 90 ? 1 : 0;
-            }
-        }
-        return count;
-    }
-    // A thin band along the inside of the left edge of `rect`: its fill, clear of any caption.
-    Rgb Fill(const engine::Rect& rect) const {
-        return Screenshot::At(static_cast<int>(rect.x + 4.0f), static_cast<int>(rect.y + rect.height / 2.0f));
-    }
-};
 
 struct GameScreenTest : ::testing::Test {
     testsupport::TempDir dir;
@@ -118,29 +68,13 @@ struct GameScreenTest : ::testing::Test {
         engine::Canvas::ForceUpdateCanvases();
         std::string path = dir.File(name + ".png");
         EXPECT_TRUE(renderer.SaveScreenshot(path));
-        if (const char* keep = std::getenv("RINGFORT_TEST_SCREENSHOTS"); keep && *keep) {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(path, std::string(keep) + "/" + name + ".png",
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        auto picture = std::make_unique<Picture>(path);
-        EXPECT_TRUE(picture->Loaded());
-        EXPECT_EQ(picture->Width(), 1080);
-        EXPECT_EQ(picture->Height(), 1920);
-        return picture;
+        return ReadScreenshot(path, name);
     }
 
     void AcceptedTerms() {
         std::ofstream(dir.File("PlayerPrefs.json")) << R"({"ints": {"TERMS_OF_SERVICE_ACCEPTED": 1}})";
     }
 };
-
-// A text of the scene by its object's name.
-std::string TextOf(const Game& game, const std::string& scene, const std::string& name) {
-    auto object = game.Object(scene, name);
-    auto text = object ? object->GetComponent<engine::Text>() : nullptr;
-    return text ? text->GetParsedText() : "<no text " + name + ">";
-}
 
 // The player's click at the middle of a UI object, through the engine's input.
 void Click(Game& game, const sys::Ref<engine::GameObject>& object) {
@@ -180,43 +114,6 @@ void PastTheFirstSkillChoice(Game& game) {
     EXPECT_FALSE(StaleDim(game));
 }
 
-bool Reddish(const Rgb& c) {
-    return c.r > 2 * c.g && c.r > 2 * c.b;
-}
-bool Bluish(const Rgb& c) {
-    return c.b > c.r + c.r / 2 && c.b > c.g + c.g / 3;
-}
-
-// The visible bodies of a root object's children (the enemies, the heroes) in the battle scene.
-std::vector<sys::Ref<engine::SpriteRenderer>> Bodies(const Game& game, const std::string& root) {
-    std::vector<sys::Ref<engine::SpriteRenderer>> bodies;
-    auto object = game.Object(boot::Scenes::Game, root);
-    if (!object) {
-        return bodies;
-    }
-    for (const auto& sprite : object->GetComponentsInChildren<engine::SpriteRenderer>()) {
-        if (sprite->GetGameObject()->Name() == "Body") {
-            bodies.push_back(sprite);
-        }
-    }
-    return bodies;
-}
-
-// The battlefield's grass on the screen.
-engine::Rect Battlefield(const Game& game) {
-    auto grass = game.Object(boot::Scenes::Game, "Battlefield/Grass");
-    const auto centre = grass->GetTransform()->Position();
-    const auto size = grass->GetTransform()->LossyScale();
-    const auto low = OnScreen({centre.x - size.x / 2.0f, centre.y - size.y / 2.0f, 0.0f});
-    const auto high = OnScreen({centre.x + size.x / 2.0f, centre.y + size.y / 2.0f, 0.0f});
-    return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
-}
-
-bool Inside(const engine::Rect& rect, engine::Vector2 point) {
-    return point.x > rect.x && point.y > rect.y && point.x < rect.x + rect.width &&
-           point.y < rect.y + rect.height;
-}
-
 // The bot of the automated runs, playing in this process until stopped.
 std::unique_ptr<Kavo::Ringfort::Autoplay::AutoplayBot> StartBot(Game& game) {
     Kavo::Ringfort::Autoplay::AutoplaySettings settings;
@@ -227,6 +124,33 @@ std::unique_ptr<Kavo::Ringfort::Autoplay::AutoplayBot> StartBot(Game& game) {
     bot->Start();
     return bot;
 }
+
+// One generator paying a coin a second, so that time away earns an idle reward (the game's own
+// data binds none yet).
+class CoinASecond final : public Kavo::Ringfort::IncomeGenerators::IIncomeGenerator {
+public:
+    const std::string& Id() const override { return id_; }
+    sys::Ref<Kavo::Ringfort::LevelUpgrades::ILevelUpgrade> LevelUpgrade() const override { return nullptr; }
+    sys::TimeSpan TimeSinceLastIncomeTick() const override { return sys::TimeSpan::Zero(); }
+    sys::Ref<rx::IObservable<BigNumber>> OnIncomeTick() override { return ticks_; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<BigNumber>> IncomePerTick() const override { return one_; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<BigNumber>> IncomeTicksPerSecond() const override { return one_; }
+
+private:
+    std::string id_ = "coins";
+    sys::Ref<rx::Subject<BigNumber>> ticks_ = sys::MakeRef<rx::Subject<BigNumber>>();
+    sys::Ref<rx::ReactiveProperty<BigNumber>> one_ =
+        sys::MakeRef<rx::ReactiveProperty<BigNumber>>(BigNumber(1));
+};
+
+class WithACoinASecond final : public boot::BootstrapProjectInternal {
+protected:
+    void InstallIdleIncome() override {
+        Bind<Kavo::Ringfort::IncomeGenerators::IIncomeGenerator>(sys::MakeRef<CoinASecond>(),
+                                                                 sys::Any(std::string("coins")));
+        BootstrapProjectInternal::InstallIdleIncome();
+    }
+};
 
 } // namespace
 
@@ -331,6 +255,13 @@ TEST_F(GameScreenTest, TheBattleShowsEnemiesAndAHeroOnTheFieldAndTheFirstWave) {
         EXPECT_TRUE(Reddish(picture->At(at)));
         EXPECT_EQ(picture->At(at), Bytes(enemy->GetColor()));
         EXPECT_EQ(enemy->GetColor().a, 1.0f);
+        // Its shadow lies flat under it, never a square.
+        auto shadow = enemy->GetTransform()->Parent()->Parent()->Find("Shadow");
+        ASSERT_NE(shadow, nullptr);
+        const auto corners = shadow->GetGameObject()->GetComponent<engine::SpriteRenderer>()->WorldCorners();
+        const float width = std::fabs(corners[2].x - corners[0].x);
+        const float height = std::fabs(corners[1].y - corners[0].y);
+        EXPECT_GT(width, 3.0f * height);
     }
     EXPECT_GE(enemiesSeen, 1);
     const auto hero = Bodies(game, "Heroes").front();
@@ -362,6 +293,11 @@ TEST_F(GameScreenTest, TheWonPopUpNamesTheLevelJustWonAndContinueStartsTheNext) 
     const auto won = levels->CurrentLevel()->Value();
     EXPECT_EQ(won, 1);
     EXPECT_EQ(TextOf(game, scene, "Panel/Level"), "Level " + std::to_string(won));
+    // The last enemy may still be shrinking away; its health bar went with its death.
+    for (const auto& part :
+         game.Object(boot::Scenes::Game, "Enemies")->GetComponentsInChildren<engine::Transform>()) {
+        EXPECT_NE(part->GetGameObject()->Name(), "HealthBar");
+    }
     auto picture = Draw("won");
     const auto panel = OnScreen(game.Object(scene, "Panel"));
     EXPECT_EQ(picture->Fill(panel), (Rgb{41, 51, 71}));
@@ -528,4 +464,75 @@ TEST_F(GameScreenTest, TheIncomeAdvertButtonsShowBesideTheRoadAndPayWhenWatched)
     EXPECT_EQ(boosted->At({bar.x + bar.width * filled * 0.5f, bar.Center().y}), Bytes(Colors::BarFill));
     EXPECT_EQ(boosted->At({bar.x + bar.width * (filled + 1.0f) * 0.5f, bar.Center().y}),
               Bytes(Colors::BarBack));
+}
+
+// Two hours away: the second start offers the coins of those two hours in the idle pop-up.
+TEST_F(GameScreenTest, TheIdlePopUpShowsTheRewardForTheTimeAway) {
+    AcceptedTerms();
+    const auto start = sys::DateTimeOffset::Parse("2025-01-01T12:00:00Z");
+    {
+        Game first(dir.Path(), sys::MakeRef<WithACoinASecond>());
+        first.engine->StartWallClockAt(start);
+        ASSERT_TRUE(first.Until([&] { return first.Bootstrapped(); })) << Log();
+        first.Frames(30);
+        EXPECT_FALSE(first.Loaded(boot::Scenes::IdlePopUp));
+    }
+    Game game(dir.Path(), sys::MakeRef<WithACoinASecond>());
+    game.engine->StartWallClockAt(start.AddHours(2));
+    // The offer waits behind the level's first skill choice.
+    ASSERT_NO_FATAL_FAILURE(PastTheFirstSkillChoice(game));
+    ASSERT_TRUE(game.Until([&] { return game.Loaded(boot::Scenes::IdlePopUp); }, 60 * 10)) << Log();
+    game.Frames(60);
+    const char* scene = boot::Scenes::IdlePopUp;
+    const std::string reward = TextOf(game, scene, "Reward");
+    EXPECT_EQ(reward.rfind("+7", 0), 0u) << reward;
+    EXPECT_NE(reward.find("coin"), std::string::npos) << reward;
+    EXPECT_EQ(reward.find('{'), std::string::npos) << reward;
+    EXPECT_EQ(TextOf(game, scene, "Timer").find('{'), std::string::npos);
+
+    auto picture = Draw("idle");
+    const auto panel = OnScreen(game.Object(scene, "Panel"));
+    // The nearly opaque panel over the dimmed battle.
+    EXPECT_TRUE(Near(picture->Fill(panel), Bytes(Colors::Panel), 10));
+    const auto label = OnScreen(game.Object(scene, "Reward"));
+    EXPECT_GT(picture->Lit(static_cast<int>(label.x), static_cast<int>(label.y),
+                           static_cast<int>(label.x + label.width), static_cast<int>(label.y + label.height)),
+              300);
+    // Two hours of the eight paid at most: a quarter of the time bar filled.
+    const auto bar = OnScreen(game.Object(scene, "TimeBar"));
+    const auto fill = OnScreen(game.Object(scene, "TimeBar/Fill"));
+    EXPECT_NEAR(fill.width / bar.width, 0.25f, 0.01f);
+    EXPECT_EQ(picture->At(fill.Center()), Bytes(Colors::BarFill));
+    // Past the fill, the bar's dark back (tinted as the disabled slider it is).
+    EXPECT_LT(picture->At({fill.x + fill.width + 20.0f, fill.Center().y}).Sum(), 150);
+    EXPECT_EQ(TextOf(game, scene, "Timer"), "Away 2h 0m of 8h 0m");
+    for (const char* button : {"ClaimButton", "DoubleButton"}) {
+        EXPECT_GT(picture->Marked(OnScreen(game.Object(scene, std::string("Panel/") + button))), 100)
+            << button;
+    }
+
+    // Claiming pays the reward into the coins and closes the pop-up.
+    const BigNumber before = game.Big("soft-currency");
+    const BigNumber offered =
+        game.Container()->Get<Kavo::Ringfort::IdleIncome::IIdleIncomeController>()->LastIdleReward();
+    EXPECT_GT(offered, BigNumber(7190));
+    EXPECT_LT(offered, BigNumber(7210));
+    Click(game, game.Object(scene, "Panel/ClaimButton"));
+    // The coins fly from the reward to their counter, drawn above the pop-up.
+    auto icons =
+        game.Object(boot::Scenes::TopBar, "SoftCurrencyIcons")->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(icons, nullptr);
+    ASSERT_GT(icons->ParticleCount(), 0);
+    auto flying = Draw("idle-claimed");
+    int shown = 0;
+    for (const auto& particle : icons->Particles()) {
+        // Under an overlay canvas the world is the screen.
+        const auto at = icons->WorldPosition(particle);
+        shown += Near(flying->At(engine::Vector2{at.x, at.y}), Bytes(icons->StartColor()), 10) ? 1 : 0;
+    }
+    EXPECT_GE(shown, 1);
+    ASSERT_TRUE(game.Until([&] { return !game.Loaded(scene); }, 300));
+    EXPECT_EQ(game.Big("soft-currency"), before + offered);
+    // Every icon reaches the counter.
+    EXPECT_TRUE(game.Until([&] { return icons->ParticleCount() == 0; }, 300));
 }

@@ -97,6 +97,9 @@ private:
     int frames_ = 0;
 };
 
+// The window's pointer may rest over a button, which then shows its slightly darker highlight.
+constexpr int HoverTolerance = 12;
+
 int LitIn(const Picture& picture, const engine::Rect& r) {
     return picture.Lit(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.width),
                        static_cast<int>(r.y + r.height));
@@ -152,7 +155,7 @@ TEST(WindowSessionTest, APlayerSessionThroughTheWindowsOwnInput) {
     {
         auto picture = session.Shot("window-terms");
         const auto accept = OnScreen(game.Object(boot::Scenes::AcceptTerms, "AcceptButton"));
-        EXPECT_EQ(picture->Fill(accept), Bytes(Colors::Accept));
+        EXPECT_TRUE(Near(picture->Fill(accept), Bytes(Colors::Accept), HoverTolerance));
         EXPECT_GT(LitIn(*picture, accept), 200);
         EXPECT_EQ(TextOf(game, boot::Scenes::AcceptTerms, "AcceptButton/Caption"), "Accept");
     }
@@ -170,7 +173,8 @@ TEST(WindowSessionTest, APlayerSessionThroughTheWindowsOwnInput) {
             SCOPED_TRACE(entry);
             const std::string name = TextOf(game, choice, std::string(entry) + "/Name");
             EXPECT_FALSE(name.empty());
-            EXPECT_EQ(picture->Fill(OnScreen(game.Object(choice, entry))), (Rgb{51, 84, 128}));
+            EXPECT_TRUE(Near(picture->Fill(OnScreen(game.Object(choice, entry))), (Rgb{51, 84, 128}),
+                             HoverTolerance));
             EXPECT_GT(LitIn(*picture, OnScreen(game.Object(choice, std::string(entry) + "/Name"))), 150);
         }
     }
@@ -257,7 +261,8 @@ TEST(WindowSessionTest, APlayerSessionThroughTheWindowsOwnInput) {
         auto picture = session.Shot("window-result");
         EXPECT_EQ(TextOf(game, popUp, "Panel/Level"), "Level 1");
         EXPECT_GT(LitIn(*picture, OnScreen(game.Object(popUp, "Panel/Level"))), 200);
-        EXPECT_EQ(picture->Fill(OnScreen(game.Object(popUp, "ContinueButton"))), (Rgb{77, 168, 92}));
+        EXPECT_TRUE(Near(picture->Fill(OnScreen(game.Object(popUp, "ContinueButton"))), (Rgb{77, 168, 92}),
+                         HoverTolerance));
     }
     session.Click(game.Object(popUp, "ContinueButton"));
     ASSERT_TRUE(session.Until([&] { return !game.Loaded(popUp); }, 300)) << logText();

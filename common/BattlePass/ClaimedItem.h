@@ -2,6 +2,7 @@
 // header.
 #pragma once
 
+#include "Saving/JsonRecord.h"
 #include "serialization/Codec.h"
 
 #include <cstddef>
@@ -34,5 +35,25 @@ template <> struct serialization::Codec<Kavo::BattlePass::ClaimedItem, void> {
     static void Read(Reader& r, Kavo::BattlePass::ClaimedItem& v) {
         v.TrackIndex = r.ReadRaw<std::int32_t>();
         v.LevelIndex = r.ReadRaw<std::int32_t>();
+    }
+};
+
+// The JSON form of the save names the two indices.
+template <> struct Kavo::Saving::JsonCodec<Kavo::BattlePass::ClaimedItem> {
+    static Json ToJson(const Kavo::BattlePass::ClaimedItem& v) {
+        return Json{{"TrackIndex", v.TrackIndex}, {"LevelIndex", v.LevelIndex}};
+    }
+    static void FromJson(const Json& j, Kavo::BattlePass::ClaimedItem& v) {
+        if (!j.is_object()) {
+            detail::ThrowBadNumber(j, "not a claimed item");
+        }
+        Kavo::BattlePass::ClaimedItem read;
+        if (auto it = j.find("TrackIndex"); it != j.end()) {
+            read.TrackIndex = detail::NumberFromJson<std::int32_t>(*it);
+        }
+        if (auto it = j.find("LevelIndex"); it != j.end()) {
+            read.LevelIndex = detail::NumberFromJson<std::int32_t>(*it);
+        }
+        v = read;
     }
 };

@@ -221,9 +221,9 @@ InAppPurchaseManager::ProcessPurchase(const sys::Ref<services::Product>& product
         Restore(weak_from_this(), std::move(nonConsumable), id, product->Receipt()).Forget();
         return services::PurchaseProcessingResult::Pending;
     }
-    if (unrequestedHandler_) {
+    if (auto it = unrequestedHandlers_.find(id); it != unrequestedHandlers_.end()) {
         onPurchaseSuccessful_->OnNext(PurchaseSuccessful{product, false});
-        GrantUnrequested(weak_from_this(), unrequestedHandler_, product).Forget();
+        GrantUnrequested(weak_from_this(), it->second, product).Forget();
         return services::PurchaseProcessingResult::Pending;
     }
     sys::Log::Error("Purchased product " + id +
@@ -238,6 +238,17 @@ tasks::Task<> InAppPurchaseManager::Restore(sys::WeakRef<InAppPurchaseManager> w
     auto self = weak.lock();
     if (owned && self && !self->disposed_) {
         self->ConfirmPendingPurchase(productId);
+    }
+}
+
+void InAppPurchaseManager::RegisterUnrequestedPurchaseHandler(const std::string& productId,
+                                                              UnrequestedPurchaseHandler handler) {
+    if (!handler) {
+        throw sys::ArgumentNullException("Value cannot be null. (Parameter 'handler')");
+    }
+    if (!unrequestedHandlers_.emplace(productId, std::move(handler)).second) {
+        throw sys::ArgumentException("An unrequested-purchase handler is already registered for " +
+                                     productId);
     }
 }
 

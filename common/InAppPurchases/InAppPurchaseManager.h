@@ -5,10 +5,10 @@
 // A delivered purchase stays pending at the store until it is confirmed: the caller confirms a
 // requested purchase once its grant is done (ConfirmPendingPurchase), a non-consumable confirms
 // itself once owned, and a purchase delivered with no request pending (after a kill, a deferred
-// approval, an answer after the time-out) goes to the registered unrequested-purchase handler and
-// is confirmed when that handler's grant completes. Without a handler it stays unconfirmed, so
-// the store delivers it again at the next start. With a save writer set, each confirmation also
-// waits until the save that holds the grant has been written, so a kill first loses no purchase.
+// approval, an answer after the time-out) goes to the unrequested-purchase handler registered for
+// its product and is confirmed when that handler's grant completes. Without one it stays
+// unconfirmed, so the store delivers it again at the next start. With a save writer set, each confirmation
+// also waits until the save that holds the grant has been written, so a kill first loses no purchase.
 #pragma once
 
 #include "InAppPurchases/PurchaseResultState.h"
@@ -83,9 +83,9 @@ public:
     void RestoreIOSPurchases() {}
     // Completes the store's pending transaction of the product; nothing when none is pending.
     void ConfirmPendingPurchase(const std::string& productId);
-    void SetUnrequestedPurchaseHandler(UnrequestedPurchaseHandler handler) {
-        unrequestedHandler_ = std::move(handler);
-    }
+    // The grant of `productId`'s purchases that no request awaited: one handler per product, since
+    // each feature grants its own products; a second one for a product is an ArgumentException.
+    void RegisterUnrequestedPurchaseHandler(const std::string& productId, UnrequestedPurchaseHandler handler);
     // Confirmations asked for from now on wait for the next successful write of these saves; a
     // write that never succeeds leaves the purchase pending for the store to deliver again.
     void SetSaveWrites(sys::Ref<Saving::ISaveWrites> saveWrites) { saveWrites_ = std::move(saveWrites); }
@@ -142,7 +142,7 @@ private:
     sys::Ref<rx::ReactiveProperty<bool>> isInitialized_ = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
     bool isPurchasing_ = false;
     std::map<std::string, Completion> pendingPurchases_;
-    UnrequestedPurchaseHandler unrequestedHandler_;
+    std::map<std::string, UnrequestedPurchaseHandler> unrequestedHandlers_;
     sys::Ref<Saving::ISaveWrites> saveWrites_;
     std::int32_t startFailures_ = 0;
     sys::Ref<tasks::CancellationTokenSource> lifetime_ = sys::MakeRef<tasks::CancellationTokenSource>();

@@ -29,6 +29,10 @@ namespace Kavo::LuckyDraw {
 struct LuckyDrawSaveData;
 }
 
+namespace Kavo::BattlePass {
+struct BattlePassSaveDataCollection;
+}
+
 namespace Kavo::Ringfort::Bootstrapping {
 
 class BootstrapProjectScenes;
@@ -89,6 +93,14 @@ protected:
     std::shared_ptr<Kavo::LuckyDraw::LuckyDrawSaveData> LoadLuckyDrawSaveData() const;
     void InstallLuckyDraw(std::shared_ptr<Kavo::LuckyDraw::LuckyDrawSaveData> saveData);
 
+    // Battle passes, which this game's run does not install either (BootstrapProjectInternalBattlePass.cpp).
+    // A game that does reads their records from their own file, then installs them after the
+    // purchase step: one model per bound config under its id, their save controller and file, the
+    // products of the bought tracks, and per product the grant of a purchase no request awaited.
+    static constexpr const char* BattlePassSaveFileName = "battlepass.save";
+    std::shared_ptr<Kavo::BattlePass::BattlePassSaveDataCollection> LoadBattlePassSaveData() const;
+    void InstallBattlePasses(std::shared_ptr<Kavo::BattlePass::BattlePassSaveDataCollection> saveData);
+
 public:
     // The products of the battle passes' bought tracks. They stay out of the runner's list, so that
     // the purchase step makes no product of them; the battle pass install step reads this list.
@@ -99,6 +111,7 @@ private:
     static tasks::Task<> RunSequence(sys::Ref<BootstrapProjectInternal> self,
                                      tasks::CancellationToken cancellationToken);
     void ApplyEngineSettings();
+    void InstallBattlePassProducts();
     void LoadSaveData();
     sys::Ref<SceneManagement::ISceneLoader> SceneLoader(const char* sceneName) const;
     sys::Ref<services::IStore> RunStore() const;

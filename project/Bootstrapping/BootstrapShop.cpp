@@ -42,17 +42,20 @@ tasks::Task<> BootstrapShop::RunInternal(tasks::CancellationToken) {
     // A purchase paid and never granted (a kill before the grant, a late answer) is granted by the
     // offer that sells it; held weakly, since the shop's products hold the manager.
     if (HasValue<InAppPurchases::InAppPurchaseManager>()) {
-        Get<InAppPurchases::InAppPurchaseManager>()->SetUnrequestedPurchaseHandler(
-            [weak =
-                 sys::WeakRef<Kavo::Shop::ShopController>(shop)](const sys::Ref<services::Product>& product) {
-                auto held = weak.lock();
-                if (!held) {
-                    return tasks::Task<>::FromException(
-                        std::make_exception_ptr(sys::InvalidOperationException(
-                            "The shop is gone: " + product->Definition().id + " stays unconfirmed")));
-                }
-                return held->GrantUndeliveredPurchase(product->Definition().id);
-            });
+        auto manager = Get<InAppPurchases::InAppPurchaseManager>();
+        for (const auto& productId : shop->InAppProductIds()) {
+            manager->RegisterUnrequestedPurchaseHandler(
+                productId, [weak = sys::WeakRef<Kavo::Shop::ShopController>(shop)](
+                               const sys::Ref<services::Product>& product) {
+                    auto held = weak.lock();
+                    if (!held) {
+                        return tasks::Task<>::FromException(
+                            std::make_exception_ptr(sys::InvalidOperationException(
+                                "The shop is gone: " + product->Definition().id + " stays unconfirmed")));
+                    }
+                    return held->GrantUndeliveredPurchase(product->Definition().id);
+                });
+        }
     } else {
         sys::Log::Warning("No purchase manager is bound: store purchases are not granted by the shop");
     }

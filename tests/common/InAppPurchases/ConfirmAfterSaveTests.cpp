@@ -45,7 +45,7 @@ TEST_F(ConfirmAfterSaveTest, APurchaseIsConfirmedOnlyAfterTheSaveHoldingItsGrant
         auto gems = Consumable("gems.small");
         auto noAds = NoAds();
         int grants = 0;
-        manager->SetUnrequestedPurchaseHandler([&](sys::Ref<services::Product>) {
+        manager->RegisterUnrequestedPurchaseHandler("gems.small", [&](sys::Ref<services::Product>) {
             ++grants;
             return tasks::Task<>::CompletedTask();
         });
@@ -84,7 +84,7 @@ TEST_F(ConfirmAfterSaveTest, AKillBeforeTheWriteLeavesThePurchaseToBeDeliveredAg
         MakeStore(server.Path());
         manager->SetSaveWrites(saves);
         auto gems = Consumable("gems.small");
-        manager->SetUnrequestedPurchaseHandler(grant);
+        manager->RegisterUnrequestedPurchaseHandler("gems.small", grant);
         StartStore();
         store->DeliverUnrequested("gems.small");
         Frames(3);
@@ -98,7 +98,7 @@ TEST_F(ConfirmAfterSaveTest, AKillBeforeTheWriteLeavesThePurchaseToBeDeliveredAg
     saves = sys::MakeRef<ScriptedSaveWrites>();
     manager->SetSaveWrites(saves);
     auto gems = Consumable("gems.small");
-    manager->SetUnrequestedPurchaseHandler(grant);
+    manager->RegisterUnrequestedPurchaseHandler("gems.small", grant);
     StartStore();
     EXPECT_EQ(grants, 2) << "delivered and granted again";
     ASSERT_EQ(store->Transactions().size(), 1u);

@@ -157,7 +157,7 @@ TEST_F(PurchaseTest, APurchaseThatNeverAnswersTimesOutAndTheNextOneCompletes) {
     auto large = Consumable("gems.large");
     StartStore();
     int granted = 0;
-    manager->SetUnrequestedPurchaseHandler([&](sys::Ref<services::Product>) {
+    manager->RegisterUnrequestedPurchaseHandler("gems.small", [&](sys::Ref<services::Product>) {
         ++granted;
         return tasks::Task<>::CompletedTask();
     });
@@ -191,7 +191,7 @@ TEST_F(PurchaseTest, AnUnrequestedPurchaseIsGrantedOnceAndConfirmedOnlyAfterTheG
     StartStore();
     tasks::TaskCompletionSource<> grant;
     int grants = 0;
-    manager->SetUnrequestedPurchaseHandler([&](sys::Ref<services::Product> product) {
+    manager->RegisterUnrequestedPurchaseHandler("gems.small", [&](sys::Ref<services::Product> product) {
         EXPECT_EQ(product->Definition().id, "gems.small");
         ++grants;
         return grant.Task();
@@ -204,6 +204,31 @@ TEST_F(PurchaseTest, AnUnrequestedPurchaseIsGrantedOnceAndConfirmedOnlyAfterTheG
     grant.TrySetResult();
     EXPECT_EQ(States(), std::vector<TState>{TState::Completed});
     EXPECT_EQ(grants, 1);
+}
+
+TEST_F(PurchaseTest, UnrequestedPurchasesGoToTheHandlerOfTheirProductAndOneProductHasOneHandler) {
+    MakeStore();
+    auto small = Consumable("gems.small");
+    auto large = Consumable("gems.large");
+    std::vector<std::string> grants;
+    auto handler = [&](const std::string& name) {
+        return [&grants, name](sys::Ref<services::Product> product) {
+            grants.push_back(name + ":" + product->Definition().id);
+            return tasks::Task<>::CompletedTask();
+        };
+    };
+    manager->RegisterUnrequestedPurchaseHandler("gems.small", handler("shop"));
+    manager->RegisterUnrequestedPurchaseHandler("gems.large", handler("pass"));
+    try {
+        manager->RegisterUnrequestedPurchaseHandler("gems.large", handler("other"));
+        ADD_FAILURE() << "a second handler for one product";
+    } catch (const sys::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "An unrequested-purchase handler is already registered for gems.large");
+    }
+    StartStore();
+    store->DeliverUnrequested("gems.large");
+    store->DeliverUnrequested("gems.small");
+    EXPECT_EQ(grants, (std::vector<std::string>{"pass:gems.large", "shop:gems.small"}));
 }
 
 TEST_F(PurchaseTest, WithoutAHandlerAnUnrequestedPurchaseWaitsForTheNextStart) {
@@ -223,7 +248,7 @@ TEST_F(PurchaseTest, WithoutAHandlerAnUnrequestedPurchaseWaitsForTheNextStart) {
     MakeStore(server.Path());
     auto gems = Consumable("gems.small");
     int grants = 0;
-    manager->SetUnrequestedPurchaseHandler([&](sys::Ref<services::Product>) {
+    manager->RegisterUnrequestedPurchaseHandler("gems.small", [&](sys::Ref<services::Product>) {
         ++grants;
         return tasks::Task<>::CompletedTask();
     });

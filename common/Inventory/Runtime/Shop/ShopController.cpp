@@ -6,6 +6,8 @@
 #include "system/Exceptions.h"
 #include "system/Log.h"
 
+#include <algorithm>
+
 namespace Kavo::Shop {
 
 namespace {
@@ -61,6 +63,21 @@ tasks::Task<> ShopController::GrantUndeliveredPurchase(const std::string& produc
     }
     return tasks::Task<>::FromException(
         sys::InvalidOperationException("No shop offer sells the product " + productId));
+}
+
+std::vector<std::string> ShopController::InAppProductIds() const {
+    std::vector<std::string> ids;
+    for (const auto& [category, offers] : shopOffersByCategoryId_) {
+        for (const auto& [index, offer] : offers) {
+            for (const auto& option : offer->PurchaseOptions()) {
+                auto inApp = sys::As<InAppPurchasePurchaseOption>(option);
+                if (inApp && std::find(ids.begin(), ids.end(), inApp->InAppPurchase()->Id()) == ids.end()) {
+                    ids.push_back(inApp->InAppPurchase()->Id());
+                }
+            }
+        }
+    }
+    return ids;
 }
 
 } // namespace Kavo::Shop

@@ -25,6 +25,8 @@ public:
     // that product. The task fails, so that the purchase stays unconfirmed, when no offer sells it
     // or a reward cannot be granted. Meant as the purchase manager's unrequested-purchase handler.
     tasks::Task<> GrantUndeliveredPurchase(const std::string& productId);
+    // The store products its offers sell, each once, in offer order.
+    std::vector<std::string> InAppProductIds() const;
 
 private:
     sys::OrderedMap<std::string, OffersByIndex> shopOffersByCategoryId_;

@@ -58,8 +58,8 @@ struct InAppShopTest : iaptest::PurchaseFixture {
                                                        std::vector<sys::Ref<IPurchaseOption>>{option});
         shop = sys::MakeRef<ShopController>(std::vector<sys::Ref<ShopOfferController>>{offer});
         sys::WeakRef<ShopController> weakShop = shop;
-        manager->SetUnrequestedPurchaseHandler(
-            [weakShop](sys::Ref<services::Product> product) -> tasks::Task<> {
+        manager->RegisterUnrequestedPurchaseHandler(
+            "gems.small", [weakShop](sys::Ref<services::Product> product) -> tasks::Task<> {
                 if (auto s = weakShop.lock()) {
                     return s->GrantUndeliveredPurchase(product->Definition().id);
                 }

@@ -11,6 +11,7 @@
 #include "Bootstrapping/ProjectBootstrapRunner.h"
 #include "Cameras/CameraReactiveAsset.h"
 #include "ColorPalettes/ColorPaletteAssets.h"
+#include "DailyLoginRewards/DailyLoginRewardsReactiveAssets.h"
 #include "Database/DatabaseAssetLoading.h"
 #include "Domain/IdleIncome/IdleIncomeConfig.h"
 #include "Domain/IncomeAdPlacements/IncomeBuffAdPlacement.h"
@@ -104,6 +105,7 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     Kavo::Energy::RegisterEnergyAssetClasses(db);
     Kavo::LuckyDraw::RegisterLuckyDrawAssetClasses(db);
     Kavo::BattlePass::RegisterBattlePassAssetClasses(db);
+    Kavo::DailyLoginRewards::RegisterDailyLoginRewardsAssetClasses(db);
     ReactiveAssets::RegisterReactiveAssetClass<SignalBus::SignalBusReactiveAsset>(db,
                                                                                   "SignalBusReactiveAsset");
     ReactiveAssets::RegisterReactiveAssetClass<SceneManagement::SceneLoaderReactiveAsset>(

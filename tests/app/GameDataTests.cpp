@@ -5,6 +5,7 @@
 #include "Bootstrapping/BootstrapScenes.h"
 #include "CSVParsing/CSVParser.h"
 #include "CSVParsing/Table.h"
+#include "DailyLoginRewards/DailyLoginRewardsConfig.h"
 #include "Domain/Inventory/StartingInventoryConfig.h"
 #include "Domain/Level/LevelConfigValidation.h"
 #include "Inventory/Presentation/InventoryItemPresentationConfig.h"
@@ -186,6 +187,11 @@ TEST_F(GameData, EveryItemTheGameGrantsHasItsPresentation) {
             }
         }
     }
+    for (const auto& daily : All<Kavo::DailyLoginRewards::DailyLoginRewardsConfig>()) {
+        for (const auto& rewards : daily->Rewards) {
+            ItemIds(rewards, granted);
+        }
+    }
     auto starting = All<Kavo::Quarrykin::Inventory::StartingInventoryConfig>();
     ASSERT_EQ(starting.size(), 1u);
     ItemIds(starting[0]->StartingInventory, granted);
@@ -228,4 +234,13 @@ TEST_F(GameData, TheGameCannotImportADesignTable) {
         EXPECT_STREQ(e.what(), "ReflectionSet is only available in editor mode");
     }
     EXPECT_EQ(asset->Default()->RequiredProgressPerLevel, before);
+}
+
+TEST_F(GameData, DailyLoginRewardsHaveOneRewardForEachOfTheSevenDays) {
+    auto configs = All<Kavo::DailyLoginRewards::DailyLoginRewardsConfig>();
+    ASSERT_EQ(configs.size(), 1u);
+    ASSERT_EQ(configs[0]->Rewards.size(), 7u);
+    for (const auto& rewards : configs[0]->Rewards) {
+        EXPECT_FALSE(rewards.Items().empty());
+    }
 }

@@ -2,6 +2,7 @@
 #include "Inventory/Runtime/Items/Collections/InventoryItemCollection.h"
 #include "TimeProvider/TimeProvider.h"
 #include "engine/Engine.h"
+#include "support/TestSupport.h"
 #include "tasks/TaskCompletionSource.h"
 
 #include <gtest/gtest.h>
@@ -100,9 +101,11 @@ TEST(DailyLoginRewardsTest, ANewPlayerClaimsRewardZeroAndASecondClaimThatDayGran
     EXPECT_EQ(rig.Gems(), 1);
     EXPECT_EQ(rig.record->CurrentRewardIndex, 1);
     EXPECT_EQ(rig.record->LastClaimedDate, rig.clock->GetNow());
+    testsupport::LogCapture log;
     rig.Claim();
     EXPECT_EQ(rig.Gems(), 1);
     EXPECT_EQ(rig.popUp->shows, 1);
+    EXPECT_TRUE(log->Contains(sys::LogLevel::Error, "Reward is not claimable"));
     rig.NextDay();
     EXPECT_TRUE(rig.controller->IsClaimable()->Value());
 }
@@ -110,8 +113,10 @@ TEST(DailyLoginRewardsTest, ANewPlayerClaimsRewardZeroAndASecondClaimThatDayGran
 TEST(DailyLoginRewardsTest, TwoClaimsDuringOnePopUpGrantOnce) {
     Rig rig;
     rig.Start();
+    testsupport::LogCapture log;
     auto first = rig.controller->ClaimReward();
     auto second = rig.controller->ClaimReward();
+    EXPECT_TRUE(log->Contains(sys::LogLevel::Error, "Reward is not claimable"));
     rig.Frames(1);
     rig.popUp->ClosePopUp();
     rig.Frames(1);

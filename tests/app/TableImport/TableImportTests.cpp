@@ -151,8 +151,11 @@ TEST_F(TableImportTest, ABadTableNamesFileRowAndColumnAndWritesNothing) {
         {"a level not above the previous one", ",9,gems:2", ",5,gems:2",
          "Passes.csv, row 3, column requiredprogress: ",
          "InvalidOperationException: BattlePassConfig: level 2 has required progress less than or equal to "
-         "the "
-         "previous level"},
+         "the previous level"},
+        {"a track with fewer rewards", ",2,gems:4,coins:8", ",2,gems:4,",
+         "Passes.csv, column RewardsTrack1.Rewards.BigNumber: ",
+         "InvalidOperationException: BattlePassConfig: track 1 has different number of rewards than the "
+         "first track"},
     };
     ASSERT_EQ(Run(), 0) << errors.str();
     const auto first = ReadFile(dir.File("BattlePass/First.json"));

@@ -45,7 +45,8 @@ std::string Describe(const std::string& file, const std::exception& error) {
         if (at->Line == 1) {
             where = ", header (line 1), column " + at->Column;
         } else if (at->Line > 1) {
-            where = ", row " + std::to_string(at->Line) + ", column " + at->Column;
+            where =
+                ", row " + std::to_string(at->Line) + (at->Column.empty() ? "" : ", column " + at->Column);
         } else if (!at->Column.empty()) {
             where = ", column " + at->Column;
         }

@@ -1,5 +1,6 @@
 #include "CSVParsing/CSVParser.h"
 
+#include "CSVParsing/CellLocation.h"
 #include "CSVParsing/detail/TableErrors.h"
 #include "system/Exceptions.h"
 #include "system/Split.h"
@@ -29,9 +30,10 @@ std::vector<RowData> CSVParser::GetRows(std::string_view csvInput) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         auto cells = sys::Split(lines[i], ',');
         if (cells.size() < header.size()) {
-            throw sys::IndexOutOfRangeException(
-                "Line " + std::to_string(i + 1) + " has " + std::to_string(cells.size()) +
-                " cells where the header has " + std::to_string(header.size()) + ".");
+            ThrowAt(sys::IndexOutOfRangeException(
+                        "Line " + std::to_string(i + 1) + " has " + std::to_string(cells.size()) +
+                        " cells where the header has " + std::to_string(header.size()) + "."),
+                    CellLocation{static_cast<int>(i + 1), ""});
         }
         RowData row;
         for (std::size_t j = 0; j < header.size(); ++j) {

@@ -152,6 +152,8 @@ TEST_F(TableImportTest, ABadTableNamesFileRowAndColumnAndWritesNothing) {
          "Passes.csv, row 3, column requiredprogress: ",
          "InvalidOperationException: BattlePassConfig: level 2 has required progress less than or equal to "
          "the previous level"},
+        {"a line with fewer cells than the header", "Second,300,400,", "Second,300,400\n",
+         "Passes.csv, row 4: ", "IndexOutOfRangeException: Line 4 has 3 cells where the header has 9."},
         {"a track with fewer rewards", ",2,gems:4,coins:8", ",2,gems:4,",
          "Passes.csv, column RewardsTrack1.Rewards.BigNumber: ",
          "InvalidOperationException: BattlePassConfig: track 1 has different number of rewards than the "

@@ -11,6 +11,14 @@ sys::Ref<ICloudAnalytics>& AnalyticsSlot() {
     static sys::Ref<ICloudAnalytics> current = sys::MakeRef<LocalCloudAnalytics>();
     return current;
 }
+sys::Ref<ICloudAuth>& AuthSlot() {
+    static sys::Ref<ICloudAuth> current = sys::MakeRef<LocalCloudAuth>();
+    return current;
+}
+sys::Ref<ICloudFunctions>& FunctionsSlot() {
+    static sys::Ref<ICloudFunctions> current = sys::MakeRef<LocalCloudFunctions>();
+    return current;
+}
 } // namespace
 
 ICloudApp& CloudBackend::App() {
@@ -30,6 +38,21 @@ void CloudBackend::SetApp(sys::Ref<ICloudApp> app) {
 }
 void CloudBackend::SetAnalytics(sys::Ref<ICloudAnalytics> analytics) {
     AnalyticsSlot() = analytics ? std::move(analytics) : sys::MakeRef<LocalCloudAnalytics>();
+}
+ICloudAuth& CloudBackend::Auth() {
+    return *AuthSlot();
+}
+sys::Ref<ICloudAuth> CloudBackend::AuthRef() {
+    return AuthSlot();
+}
+sys::Ref<ICloudFunctions> CloudBackend::FunctionsRef() {
+    return FunctionsSlot();
+}
+void CloudBackend::SetAuth(sys::Ref<ICloudAuth> auth) {
+    AuthSlot() = auth ? std::move(auth) : sys::MakeRef<LocalCloudAuth>();
+}
+void CloudBackend::SetFunctions(sys::Ref<ICloudFunctions> functions) {
+    FunctionsSlot() = functions ? std::move(functions) : sys::MakeRef<LocalCloudFunctions>();
 }
 
 } // namespace services

@@ -1,6 +1,7 @@
 #include "Inventory/Runtime/Rewards/RewardsPopUpController.h"
 #include "InventoryTestSupport.h"
 #include "common/UI/UiTest.h"
+#include "support/FakeSceneLoader.h"
 #include "tasks/CancellationTokenSource.h"
 
 using namespace Kavo::Inventory;
@@ -8,14 +9,7 @@ using namespace inventorytests;
 
 namespace {
 
-class FakeLoader final : public Kavo::SceneManagement::ISceneLoader {
-public:
-    int loads = 0;
-    int unloads = 0;
-    void Load(const std::string&) override { ++loads; }
-    void Unload() override { ++unloads; }
-    sys::Ref<Kavo::SceneManagement::IScene> Scene() const override { return nullptr; }
-};
+using FakeLoader = testsupport::FakeSceneLoader;
 
 struct RewardsPopUpTest : UiTest {
     sys::Ref<FakeLoader> loader = sys::MakeRef<FakeLoader>();

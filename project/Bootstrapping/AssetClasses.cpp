@@ -30,6 +30,7 @@
 #include "OverlayText/OverlayTextControllerReactiveAsset.h"
 #include "PlayerPrefs/PlayerPrefsController.h"
 #include "Presentation/Battle/ProjectilePresenters.h"
+#include "RateApp/RateAppPopUpControllerReactiveAsset.h"
 #include "ReactiveAssets/BattleReactiveAssets.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
 #include "RemoteConfigs/RemoteConfigProviderReactiveReactiveAsset.h"
@@ -40,6 +41,7 @@
 #include "ScriptableCommands/ScriptableCommandLoading.h"
 #include "ScriptableConditions/ScriptableConditionLoading.h"
 #include "Sessions/SessionProviderReactiveAsset.h"
+#include "SignIn/SignInServiceReactiveAsset.h"
 #include "SignalBus/SignalBusReactiveAsset.h"
 #include "Ticks/Runtime/CompositeTickableReactiveAsset.h"
 #include "TimeProvider/TimeProviderReactiveAsset.h"
@@ -102,6 +104,8 @@ void RegisterBootstrappingClasses(engine::AssetDatabase& db) {
     IncomeGenerators::RegisterIncomeGeneratorsAssetClasses(db);
     AdPlacements::RegisterIncomeAdPlacementsAssetClasses(db);
     AcceptTermsOfService::RegisterAcceptTermsOfServiceAssetClasses(db);
+    SignIn::RegisterSignInAssetClasses(db);
+    RateApp::RegisterRateAppAssetClasses(db);
     Kavo::Energy::RegisterEnergyAssetClasses(db);
     Kavo::LuckyDraw::RegisterLuckyDrawAssetClasses(db);
     Kavo::BattlePass::RegisterBattlePassAssetClasses(db);

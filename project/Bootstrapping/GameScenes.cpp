@@ -21,11 +21,13 @@
 #include "Presentation/Meta/HardCurrencyShopOfferPresenter.h"
 #include "Presentation/Meta/IdlePopUpPresenter.h"
 #include "Presentation/Meta/RewardsPopUpPresenter.h"
+#include "RateApp/RateAppPopUpPresenter.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManagerReactiveAsset.h"
 #include "SceneManagement/SceneButtons.h"
 #include "SceneManagement/SceneManagementReactiveAssets.h"
 #include "ScreenEffects/ScreenEffectParticlesPlayer.h"
 #include "ScreenEffects/ScreenEffectReactiveAsset.h"
+#include "SignIn/SignInPagePresenter.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsPresenter.h"
 #include "engine/particles/ParticleSystem.h"
@@ -76,6 +78,37 @@ void BuildAcceptTerms(engine::AssetDatabase& assets) {
     ui->privacyPolicyURL = PrivacyPolicyUrl;
     ui->acceptButton =
         Button("AcceptButton", panel, {{0.2f, 0.08f}, {0.8f, 0.26f}}, "Accept", Colors::Accept, 52.0f);
+}
+
+void BuildSignIn(engine::AssetDatabase& assets) {
+    auto canvas = Canvas("SignIn", TermsOrder);
+    Panel("Backdrop", canvas, Stretch, Colors::Backdrop);
+    auto panel = PopUpPanel(canvas, "Save your progress", {{0.06f, 0.3f}, {0.94f, 0.7f}});
+    Label("Body", panel, {{0.08f, 0.5f}, {0.92f, 0.76f}},
+          "Sign in with your account to keep your progress, or play without one.", 40.0f);
+    auto page = canvas->AddComponent<SignIn::SignInPagePresenter>();
+    page->service = assets.Load<SignIn::SignInServiceReactiveAsset>(SignInServiceAssetPath);
+    page->signInWithAccountButton = Button("SignInWithAccountButton", panel, {{0.12f, 0.26f}, {0.88f, 0.42f}},
+                                           "Sign in", Colors::Accept, 48.0f);
+    page->playWithoutAccountButton =
+        Button("PlayWithoutAccountButton", panel, {{0.12f, 0.06f}, {0.88f, 0.2f}}, "Play without account",
+               Colors::Neutral, 40.0f);
+}
+
+void BuildRateAppPopUp(engine::AssetDatabase& assets) {
+    auto canvas = Canvas("RateAppPopUp", PopUpOrder);
+    Panel("Dim", canvas, Stretch, Colors::Dim);
+    auto panel = PopUpPanel(canvas, "Enjoying Ringfort?", {{0.06f, 0.28f}, {0.94f, 0.72f}});
+    Label("Body", panel, {{0.08f, 0.56f}, {0.92f, 0.78f}}, "Please take a moment to rate the game.", 40.0f);
+    auto popUp = canvas->AddComponent<RateApp::RateAppPopUpPresenter>();
+    popUp->controller = assets.Load<RateApp::RateAppPopUpControllerReactiveAsset>(RateAppControllerAssetPath);
+    popUp->rateButtons.push_back(
+        Button("RateButton", panel, {{0.12f, 0.36f}, {0.88f, 0.5f}}, "Rate", Colors::Accept, 48.0f));
+    popUp->closeButtons.push_back(
+        Button("LaterButton", panel, {{0.12f, 0.2f}, {0.88f, 0.32f}}, "Later", Colors::Neutral, 40.0f));
+    popUp->dontShowAgainButtons.push_back(Button("DontShowAgainButton", panel,
+                                                 {{0.12f, 0.05f}, {0.88f, 0.16f}}, "Don't ask again",
+                                                 Colors::Danger, 36.0f));
 }
 
 namespace P = Presentation;
@@ -444,6 +477,8 @@ void RegisterGameScenes(engine::SceneSystem& scenes, engine::AssetDatabase& asse
     engine::AssetDatabase* db = &assets;
     scenes.Register(Scenes::AcceptTerms, [db](engine::Scene&) { BuildAcceptTerms(*db); });
     scenes.Register(Scenes::EmptyPage, [](engine::Scene&) { BuildEmptyPage(); });
+    scenes.Register(Scenes::SignIn, [db](engine::Scene&) { BuildSignIn(*db); });
+    scenes.Register(Scenes::RateAppPopUp, [db](engine::Scene&) { BuildRateAppPopUp(*db); });
     RegisterBattleScenes(scenes, assets);
     PrepareProjectileTemplates(assets);
     scenes.Register(Scenes::TopBar, [db](engine::Scene&) { BuildTopBar(*db); });

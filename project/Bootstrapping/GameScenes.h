@@ -10,6 +10,9 @@ namespace Kavo::Ringfort::Bootstrapping {
 
 // The controller asset the terms pop-up reaches, under the assets folder.
 inline constexpr const char* AcceptTermsControllerAssetPath = "Services/AcceptTermsOfServiceController";
+// The service assets the sign-in page and the rate-the-app pop-up reach; nothing binds them here.
+inline constexpr const char* SignInServiceAssetPath = "Services/SignInService";
+inline constexpr const char* RateAppControllerAssetPath = "Services/RateAppPopUpController";
 inline constexpr const char* TermsOfServiceUrl = "https://hollowpine.example/ringfort/terms";
 inline constexpr const char* PrivacyPolicyUrl = "https://hollowpine.example/ringfort/privacy";
 

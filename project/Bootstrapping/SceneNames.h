@@ -22,5 +22,8 @@ inline constexpr const char* ScreenEffectsOverlay = "s_ScreenEffectsOverlay";
 inline constexpr const char* TooltipOverlay = "s_TooltipOverlay";
 inline constexpr const char* IapRequestOverlay = "s_IapRequestOverlay";
 inline constexpr const char* AcceptTerms = "s_AcceptTerms";
+// Built but never loaded by this game's start-up: an installed sign-in service or prompt opens them.
+inline constexpr const char* SignIn = "s_SignIn";
+inline constexpr const char* RateAppPopUp = "s_RateAppPopUp";
 
 } // namespace Kavo::Ringfort::Bootstrapping::Scenes

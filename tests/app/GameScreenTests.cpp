@@ -3,7 +3,9 @@
 // folder to keep the pictures.
 #include "Ads/Placements/TimedAdPlacementManager.h"
 #include "Autoplay/AutoplayBot.h"
+#include "Bootstrapping/GameScenes.h"
 #include "Bootstrapping/SceneKit.h"
+#include "Bootstrapping/SceneNames.h"
 #include "Domain/IdleIncome/IIdleIncomeController.h"
 #include "Domain/IncomeAdPlacements/IncomeBuffAdPlacement.h"
 #include "Domain/IncomeGenerators/IIncomeGenerator.h"
@@ -12,7 +14,15 @@
 #include "InAppPurchases/ConsumableInAppPurchase.h"
 #include "InAppPurchases/InAppPurchaseManager.h"
 #include "InProcessGame.h"
+#include "PlayerPrefs/MemoryKeyValueStore.h"
+#include "RateApp/AndroidNativeRateAppPopUpDialogProvider.h"
+#include "RateApp/RateAppPopUpController.h"
+#include "RateApp/RateAppPopUpControllerReactiveAsset.h"
 #include "ScreenChecks.h"
+#include "SignIn/AndroidSignInService.h"
+#include "SignIn/SignInServiceReactiveAsset.h"
+#include "TimeProvider/TimeProvider.h"
+#include "engine/SceneManager.h"
 #include "engine/math/Rect.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/NullRenderer.h"
@@ -27,6 +37,7 @@
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
 #include "services/ads/LocalMediationSdk.h"
+#include "services/cloud/CloudBackend.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "system/DateTimeOffset.h"
@@ -535,4 +546,111 @@ TEST_F(GameScreenTest, TheIdlePopUpShowsTheRewardForTheTimeAway) {
     EXPECT_EQ(game.Big("soft-currency"), before + offered);
     // Every icon reaches the counter.
     EXPECT_TRUE(game.Until([&] { return icons->ParticleCount() == 0; }, 300));
+}
+
+namespace {
+
+// Opens and closes the rate-the-app pop-up through the engine's scenes, as an install's loader would.
+class RateAppSceneLoader final : public Kavo::SceneManagement::ISceneLoader {
+public:
+    void Load(const std::string&) override {
+        engine::SceneManager::LoadSceneAsync(boot::Scenes::RateAppPopUp, engine::LoadSceneMode::Additive)
+            .Forget();
+    }
+    void Unload() override { engine::SceneManager::UnloadSceneAsync(boot::Scenes::RateAppPopUp).Forget(); }
+    sys::Ref<Kavo::SceneManagement::IScene> Scene() const override { return nullptr; }
+};
+
+void ExpectButton(const Picture& picture, Game& game, const char* scene, const char* name,
+                  const std::string& caption, const engine::Color& colour) {
+    SCOPED_TRACE(name);
+    auto button = game.Find(scene, name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_EQ(TextOf(game, scene, std::string(name) + "/Caption"), caption);
+    const auto rect = OnScreen(button->GetGameObject());
+    EXPECT_GT(rect.width, 300.0f);
+    EXPECT_EQ(picture.Fill(rect), Bytes(colour));
+    EXPECT_GT(picture.Lit(static_cast<int>(rect.x + rect.width * 0.2f), static_cast<int>(rect.y),
+                          static_cast<int>(rect.x + rect.width * 0.8f),
+                          static_cast<int>(rect.y + rect.height)),
+              100);
+}
+
+} // namespace
+
+TEST_F(GameScreenTest, TheSignInPageOffersAnAccountAndNoAccountAndItsButtonEndsTheAutomaticWait) {
+    AcceptedTerms();
+    Game game(dir.Path());
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped(); })) << Log();
+    auto auth = sys::MakeRef<services::LocalCloudAuth>();
+    services::CloudBackend::SetAuth(auth);
+    auto playGames = sys::MakeRef<services::LocalPlayGamesClient>();
+    playGames->SetStatus(services::PlayGamesStatus::Canceled);
+    auto prefs = sys::MakeRef<Kavo::PlayerPrefs::PlayerPrefsController>(
+        sys::MakeRef<Kavo::PlayerPrefs::MemoryKeyValueStore>());
+    auto service = sys::MakeRef<Kavo::SignIn::AndroidSignInService>("", prefs, playGames);
+    game.engine->Assets()
+        .Load<Kavo::SignIn::SignInServiceReactiveAsset>(boot::SignInServiceAssetPath)
+        ->SetValue(service);
+    service->Initialize();
+    ASSERT_TRUE(game.Until([&] { return game.Loaded(boot::Scenes::SignIn); })) << Log();
+    game.Frames(10);
+
+    const char* scene = boot::Scenes::SignIn;
+    auto picture = Draw("sign-in");
+    ExpectButton(*picture, game, scene, "SignInWithAccountButton", "Sign in", Colors::Accept);
+    ExpectButton(*picture, game, scene, "PlayWithoutAccountButton", "Play without account", Colors::Neutral);
+    const auto panel = OnScreen(game.Object(scene, "Panel"));
+    EXPECT_GT(picture->Count(panel, Bytes(Colors::Panel), 8.0f),
+              static_cast<int>(panel.width * panel.height / 3));
+
+    // The account button during the automatic sign-in's wait on the page completes that sign-in.
+    EXPECT_FALSE(service->IsSignedIn()->Value());
+    playGames->SetStatus(services::PlayGamesStatus::Success);
+    Click(game, game.Object(scene, "SignInWithAccountButton"));
+    ASSERT_TRUE(game.Until([&] { return service->IsSignedIn()->Value(); }, 30)) << Log();
+    EXPECT_FALSE(service->IsSignedInAnonymous()->Value());
+    EXPECT_TRUE(log->Contains(sys::LogLevel::Info, "TrySignIn: auth process finished Success"));
+    // Playing without an account from there leaves the player anonymous.
+    Click(game, game.Object(scene, "PlayWithoutAccountButton"));
+    game.Frames(3);
+    EXPECT_TRUE(service->IsSignedInAnonymous()->Value());
+    service->Dispose();
+    services::CloudBackend::SetAuth(nullptr);
+}
+
+TEST_F(GameScreenTest, TheRateAppPopUpShowsRateLaterAndDontShowAgain) {
+    AcceptedTerms();
+    Game game(dir.Path());
+    ASSERT_TRUE(game.Until([&] { return game.Bootstrapped() && game.Loaded(boot::Scenes::TopBar); }))
+        << Log();
+    ASSERT_NO_FATAL_FAILURE(PastTheFirstSkillChoice(game));
+    auto prefs = sys::MakeRef<Kavo::PlayerPrefs::PlayerPrefsController>(
+        sys::MakeRef<Kavo::PlayerPrefs::MemoryKeyValueStore>());
+    auto controller = sys::MakeRef<Kavo::RateApp::RateAppPopUpController>(
+        prefs, sys::MakeRef<Kavo::RateApp::AndroidNativeRateAppPopUpDialogProvider>(),
+        sys::MakeRef<RateAppSceneLoader>(), sys::MakeRef<Kavo::TimeProviders::TimeProvider>(0.0f),
+        sys::TimeSpan::FromDays(3));
+    game.engine->Assets()
+        .Load<Kavo::RateApp::RateAppPopUpControllerReactiveAsset>(boot::RateAppControllerAssetPath)
+        ->SetValue(controller);
+    ASSERT_TRUE(controller->CanShowPopUp());
+    controller->ShowPopUp();
+    ASSERT_TRUE(game.Until([&] { return game.Loaded(boot::Scenes::RateAppPopUp); })) << Log();
+    game.Frames(10);
+
+    const char* scene = boot::Scenes::RateAppPopUp;
+    auto picture = Draw("rate-app");
+    ExpectButton(*picture, game, scene, "RateButton", "Rate", Colors::Accept);
+    ExpectButton(*picture, game, scene, "LaterButton", "Later", Colors::Neutral);
+    ExpectButton(*picture, game, scene, "DontShowAgainButton", "Don't ask again", Colors::Danger);
+    EXPECT_EQ(TextOf(game, scene, "Panel/Title"), "Enjoying Ringfort?");
+
+    // Later closes it and postpones the prompt.
+    Click(game, game.Object(scene, "LaterButton"));
+    ASSERT_TRUE(game.Until([&] { return !game.Loaded(boot::Scenes::RateAppPopUp); }, 30)) << Log();
+    EXPECT_FALSE(controller->IsPopUpLoaded());
+    EXPECT_FALSE(controller->CanShowPopUp());
 }

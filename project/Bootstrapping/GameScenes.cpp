@@ -7,6 +7,7 @@
 #include "Audio/Presentation/AudioMusicToggle.h"
 #include "Audio/Presentation/AudioSFXToggle.h"
 #include "Bootstrapping/BattleScenes.h"
+#include "Bootstrapping/LiveOpsScenes.h"
 #include "Bootstrapping/SceneKit.h"
 #include "Bootstrapping/SceneNames.h"
 #include "Domain/IdleIncome/IdleIncomeController.h"
@@ -128,17 +129,6 @@ sys::Ref<SceneManagement::SceneLoaderReactiveAsset> Loader(engine::AssetDatabase
 }
 template <class TPresenter, class TAsset> void Follow(TPresenter& presenter, const sys::Ref<TAsset>& asset) {
     presenter.Model()->SetAsset(asset);
-}
-
-// A text view over a label, with a format of `arguments` slots (none: the whole text).
-sys::Ref<UI::TextView> View(const sys::Ref<engine::Text>& label, const std::string& format = "",
-                            int arguments = 0) {
-    auto view = label->GetGameObject()->AddComponent<UI::TextView>();
-    view->text = label;
-    if (!format.empty()) {
-        view->SetFormatString(format, arguments);
-    }
-    return view;
 }
 
 void BuildEmptyPage() {
@@ -494,6 +484,7 @@ void RegisterGameScenes(engine::SceneSystem& scenes, engine::AssetDatabase& asse
                     [](engine::Scene&) { BuildOverlay("TooltipOverlay", TooltipOrder); });
     scenes.Register(Scenes::IapRequestOverlay,
                     [](engine::Scene&) { BuildOverlay("IapRequestOverlay", IapOrder); });
+    RegisterLiveOpsScenes(scenes, assets);
 }
 
 } // namespace Kavo::Ringfort::Bootstrapping

@@ -17,14 +17,6 @@ using namespace Kit;
 
 namespace {
 
-sys::Ref<engine::Text> CaptionOf(const sys::Ref<engine::Button>& button) {
-    return button->GetGameObject()
-        ->GetTransform()
-        ->Find("Caption")
-        ->GetGameObject()
-        ->GetComponent<engine::Text>();
-}
-
 void BuildBoostIncome(engine::AssetDatabase& assets, const sys::Ref<engine::GameObject>& hud) {
     auto button = Button("BoostIncomeButton", hud, {{0.015f, 0.78f}, {0.215f, 0.86f}}, "Boost income",
                          Colors::Neutral, 30.0f);

@@ -68,6 +68,23 @@ sys::Ref<UI::FillBar> FillBar(const std::string& name, const sys::Ref<GameObject
     return bar;
 }
 
+sys::Ref<UI::TextView> View(const sys::Ref<engine::Text>& label, const std::string& format, int arguments) {
+    auto view = label->GetGameObject()->AddComponent<UI::TextView>();
+    view->text = label;
+    if (!format.empty()) {
+        view->SetFormatString(format, arguments);
+    }
+    return view;
+}
+
+sys::Ref<engine::Text> CaptionOf(const sys::Ref<engine::Button>& button) {
+    return button->GetGameObject()
+        ->GetTransform()
+        ->Find("Caption")
+        ->GetGameObject()
+        ->GetComponent<engine::Text>();
+}
+
 sys::Ref<GameObject> PopUpPanel(const sys::Ref<GameObject>& canvas, const std::string& title,
                                 Anchors anchors) {
     auto panel = Panel("Panel", canvas, anchors, Colors::Panel)->GetGameObject();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "UI/FillBar/FillBar.h"
+#include "UI/Text/TextView.h"
 #include "engine/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -56,6 +57,11 @@ sys::Ref<engine::Button> Button(const std::string& name, const sys::Ref<engine::
 // A bar over a dark back whose fill slides in from the left; its model is set by a presenter.
 sys::Ref<UI::FillBar> FillBar(const std::string& name, const sys::Ref<engine::GameObject>& parent,
                               Anchors anchors, engine::Color fillColor = Colors::BarFill);
+// A text view over a label, with a format of `arguments` slots (none: the whole text).
+sys::Ref<UI::TextView> View(const sys::Ref<engine::Text>& label, const std::string& format = "",
+                            int arguments = 0);
+// The caption label of a kit button.
+sys::Ref<engine::Text> CaptionOf(const sys::Ref<engine::Button>& button);
 // A pop-up: a centred panel with a title; returns the panel.
 sys::Ref<engine::GameObject> PopUpPanel(const sys::Ref<engine::GameObject>& canvas, const std::string& title,
                                         Anchors anchors = {{0.08f, 0.3f}, {0.92f, 0.7f}});

@@ -25,5 +25,7 @@ inline constexpr const char* AcceptTerms = "s_AcceptTerms";
 // Built but never loaded by this game's start-up: an installed sign-in service or prompt opens them.
 inline constexpr const char* SignIn = "s_SignIn";
 inline constexpr const char* RateAppPopUp = "s_RateAppPopUp";
+inline constexpr const char* BattlePassPage = "s_BattlePassPage";
+inline constexpr const char* PremiumBattlePassPopUp = "s_PremiumBattlePassPopUp";
 
 } // namespace Kavo::Ringfort::Bootstrapping::Scenes

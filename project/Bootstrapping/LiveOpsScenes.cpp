@@ -1,0 +1,266 @@
+#include "Bootstrapping/LiveOpsScenes.h"
+
+#include "BattlePass/BattlePassReactiveAssets.h"
+#include "BattlePass/Presentation/BattlePassLevelEntryPresenter.h"
+#include "BattlePass/Presentation/BattlePassNextLevelProgressPresenter.h"
+#include "BattlePass/Presentation/BattlePassPagePresenter.h"
+#include "BattlePass/Presentation/BattlePassUnlockTrackButton.h"
+#include "BattlePass/Presentation/PremiumBattlePassOfferPopUpPresenter.h"
+#include "Bootstrapping/SceneKit.h"
+#include "Bootstrapping/SceneNames.h"
+#include "Inventory/Presentation/InventoryItemPresentationProviderReactiveAsset.h"
+#include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManagerReactiveAsset.h"
+#include "SceneManagement/SceneButtons.h"
+#include "SceneManagement/SceneManagementReactiveAssets.h"
+#include "ScreenEffects/ScreenEffectReactiveAsset.h"
+#include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+
+#include <string>
+
+namespace Kavo::Ringfort::Bootstrapping {
+
+namespace {
+
+using namespace Kit;
+using engine::GameObject;
+namespace BP = Template::BattlePass::Presentation;
+
+// Above the pages (20) and the top bar (30); the pop-up with the other pop-ups (50).
+constexpr int BattlePassPageOrder = 35;
+constexpr int PremiumPopUpOrder = 50;
+constexpr float LevelEntryHeight = 150.0f;
+constexpr float LadderSpacing = 12.0f;
+constexpr int LadderPadding = 16;
+
+namespace LiveOpsColors {
+inline const engine::Color Free{0.26f, 0.40f, 0.56f, 1.0f};
+inline const engine::Color Premium{0.55f, 0.38f, 0.16f, 1.0f};
+inline const engine::Color Reached{0.36f, 0.74f, 0.42f, 1.0f};
+inline const engine::Color NotReached{0.30f, 0.33f, 0.38f, 1.0f};
+inline const engine::Color Locked{0.05f, 0.06f, 0.08f, 0.7f};
+inline const engine::Color Claimed{0.12f, 0.30f, 0.16f, 0.85f};
+inline const engine::Color Overlay{0.0f, 0.0f, 0.0f, 0.35f};
+} // namespace LiveOpsColors
+
+struct Services {
+    engine::AssetDatabase& db;
+    sys::Ref<Kavo::BattlePass::BattlePassControllerReactiveAsset> pass() const {
+        return db.Load<Kavo::BattlePass::BattlePassControllerReactiveAsset>(BattlePassControllerAssetPath);
+    }
+    sys::Ref<Inventory::InventoryItemPresentationProviderReactiveAsset> provider() const {
+        return db.Load<Inventory::InventoryItemPresentationProviderReactiveAsset>(
+            "Services/InventoryItemPresentationProvider");
+    }
+    sys::Ref<SceneManagement::SceneLoaderReactiveAsset> loader(const char* scene) const {
+        return db.Load<SceneManagement::SceneLoaderReactiveAsset>(std::string("Scenes/") + scene);
+    }
+    sys::Ref<ReactiveAssets::PooledReactiveAssetReferenceComponentsManagerReactiveAsset> pools() const {
+        return db.Load<ReactiveAssets::PooledReactiveAssetReferenceComponentsManagerReactiveAsset>(
+            "Services/PooledReferenceManager");
+    }
+};
+
+sys::Ref<engine::RectTransform> RectOf(const sys::Ref<GameObject>& object) {
+    return std::dynamic_pointer_cast<engine::RectTransform>(object->GetTransform());
+}
+
+// One track's cell of a level: the reward, its claim button, and the marks laid over them.
+BP::TrackPresenter BuildTrackCell(const Services& s, const sys::Ref<GameObject>& entry, int track,
+                                  Anchors anchors) {
+    auto cell = Panel(track == 0 ? "FreeTrack" : "PremiumTrack", entry, anchors,
+                      track == 0 ? LiveOpsColors::Free : LiveOpsColors::Premium)
+                    ->GetGameObject();
+    auto reward = cell->AddComponent<BP::BattlePassLevelRewardPresenter>();
+    reward->trackIndex = track;
+    reward->battlePassController = s.pass();
+    reward->inventoryItemPresentationProvider = s.provider();
+    auto icon = Panel("RewardImage", cell, {{0.04f, 0.42f}, {0.3f, 0.94f}}, Colors::Body);
+    icon->SetRaycastTarget(false);
+    reward->rewardImages = {icon};
+    reward->multiRewardImage = Rect("MultiReward", cell, {{0.04f, 0.42f}, {0.3f, 0.94f}});
+    reward->singleRewardImage = Rect("SingleReward", cell, {{0.04f, 0.42f}, {0.3f, 0.94f}});
+    reward->rewardTexts = {
+        View(Label("RewardText", cell, {{0.32f, 0.42f}, {0.98f, 0.94f}}, "", 30.0f, Colors::Title))};
+    reward->rewardTextFormat = "{amount} {name}";
+    BP::TrackPresenter presenter;
+    presenter.RewardPresenter = reward;
+    presenter.ClaimButton =
+        Button("ClaimButton", cell, {{0.12f, 0.06f}, {0.88f, 0.38f}}, "Claim", Colors::Accept, 28.0f);
+    auto locked = Panel("Locked", cell, Stretch, LiveOpsColors::Locked);
+    Label("Caption", locked->GetGameObject(), {{0.0f, 0.06f}, {1.0f, 0.38f}}, "Locked", 26.0f);
+    presenter.lockedIndicators = {locked->GetGameObject()};
+    auto claimed = Panel("Claimed", cell, Stretch, LiveOpsColors::Claimed);
+    Label("Caption", claimed->GetGameObject(), {{0.0f, 0.06f}, {1.0f, 0.38f}}, "Claimed", 26.0f);
+    presenter.claimedIndicators = {claimed->GetGameObject()};
+    return presenter;
+}
+
+// The template of a ladder's level entry: the free reward, the level's number, the premium one.
+sys::Ref<BP::BattlePassLevelEntryPresenter> BuildLevelEntryTemplate(const Services& s,
+                                                                    const sys::Ref<GameObject>& parent) {
+    auto entry = Rect("LevelEntry", parent, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    entry->SetActive(false);
+    auto element = entry->AddComponent<engine::LayoutElement>();
+    element->SetPreferredHeight(LevelEntryHeight);
+    element->SetMinHeight(LevelEntryHeight);
+    auto presenter = entry->AddComponent<BP::BattlePassLevelEntryPresenter>();
+    presenter->battlePassController = s.pass();
+    presenter->inventoryItemPresentationProvider = s.provider();
+    presenter->hardCurrencyFlyingIconsController =
+        s.db.Load<FlyingIcons::FlyingIconsControllerReactiveAsset>("Services/HardCurrencyFlyingIcons");
+    presenter->tracks.push_back(BuildTrackCell(s, entry, 0, {{0.0f, 0.0f}, {0.4f, 1.0f}}));
+    auto reached = Panel("Reached", entry, {{0.43f, 0.15f}, {0.57f, 0.85f}}, LiveOpsColors::Reached);
+    auto notReached = Panel("NotReached", entry, {{0.43f, 0.15f}, {0.57f, 0.85f}}, LiveOpsColors::NotReached);
+    presenter->levelReachedIndicators = {reached->GetGameObject()};
+    presenter->levelNotReachedIndicators = {notReached->GetGameObject()};
+    presenter->levelTexts = {
+        View(Label("Level", entry, {{0.43f, 0.15f}, {0.57f, 0.85f}}, "", 48.0f), "{0}", 1)};
+    presenter->tracks.push_back(BuildTrackCell(s, entry, 1, {{0.6f, 0.0f}, {1.0f, 1.0f}}));
+    return presenter;
+}
+
+// A vertical list of level entries, as tall as its entries.
+sys::Ref<engine::VerticalLayoutGroup> LadderContent(const sys::Ref<GameObject>& content) {
+    auto group = content->AddComponent<engine::VerticalLayoutGroup>();
+    group->SetPadding({LadderPadding, LadderPadding, LadderPadding, LadderPadding});
+    group->SetSpacing(LadderSpacing);
+    group->SetChildControlWidth(true);
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandWidth(true);
+    group->SetChildForceExpandHeight(false);
+    content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    return group;
+}
+
+sys::Ref<BP::BattlePassUnlockTrackButton> UnlockButton(const Services& s, const sys::Ref<GameObject>& parent,
+                                                       Anchors anchors) {
+    auto button = Button("UnlockPremiumButton", parent, anchors, "", Colors::Accept, 36.0f);
+    auto unlock = button->GetGameObject()->AddComponent<BP::BattlePassUnlockTrackButton>();
+    unlock->trackIndex = 1;
+    unlock->button = button;
+    unlock->textView = View(CaptionOf(button));
+    unlock->activeText = "Premium active";
+    unlock->celebrateEffect =
+        s.db.Load<ScreenEffects::ScreenEffectReactiveAsset>(BattlePassCelebrateEffectAssetPath);
+    unlock->Model()->SetAsset(s.pass());
+    return unlock;
+}
+
+void BuildBattlePassPage(const Services& s) {
+    auto canvas = Canvas("BattlePassPage", BattlePassPageOrder);
+    canvas->SetActive(false);
+    Panel("Backdrop", canvas, Stretch, Colors::Backdrop);
+    Label("Title", canvas, {{0.05f, 0.9f}, {0.95f, 0.97f}}, "Battle Pass", 68.0f, Colors::Title);
+    auto page = canvas->AddComponent<BP::BattlePassPagePresenter>();
+    page->sceneLoader = s.loader(Scenes::BattlePassPage);
+    auto timeLeft = Label("TimeLeft", canvas, {{0.05f, 0.86f}, {0.95f, 0.9f}}, "", 34.0f);
+    page->timeUntilInactiveView = timeLeft->GetGameObject()->AddComponent<UI::TimeSpanView>();
+    page->timeUntilInactiveView->text = timeLeft;
+    page->timeUntilInactiveView->SetFormatString("Ends in {0}", 1);
+
+    // The bar toward the next level.
+    auto barRow = Rect("NextLevel", canvas, {{0.05f, 0.79f}, {0.95f, 0.85f}});
+    auto bar = barRow->AddComponent<BP::BattlePassNextLevelProgressPresenter>();
+    Panel("Badge", barRow, {{0.0f, 0.0f}, {0.16f, 1.0f}}, LiveOpsColors::Reached);
+    bar->nextLevelView =
+        View(Label("NextLevelText", barRow, {{0.0f, 0.0f}, {0.16f, 1.0f}}, "", 40.0f), "{0}", 1);
+    auto back = Panel("ProgressBar", barRow, {{0.2f, 0.2f}, {1.0f, 0.8f}}, Colors::BarBack)->GetGameObject();
+    auto fill = Panel("Fill", back, Stretch, Colors::BarFill);
+    fill->SetRaycastTarget(false);
+    auto slider = back->AddComponent<engine::Slider>();
+    slider->SetFillRect(RectOf(fill->GetGameObject()));
+    slider->SetInteractable(false);
+    slider->SetTransition(engine::Selectable::Transition::None);
+    bar->progressToNextLevelSlider = slider;
+    bar->progressText = View(Label("ProgressText", back, Stretch, "", 30.0f), "{0}/{1}", 2);
+    bar->Model()->SetAsset(s.pass());
+
+    // The premium track: its price, and the offer while it is locked.
+    UnlockButton(s, canvas, {{0.52f, 0.71f}, {0.95f, 0.77f}});
+    auto offer = Button("PremiumOfferButton", canvas, {{0.05f, 0.71f}, {0.48f, 0.77f}}, "Premium rewards",
+                        Colors::Neutral, 32.0f);
+    auto loadOffer = offer->GetGameObject()->AddComponent<SceneManagement::LoadSceneButton>();
+    loadOffer->button = offer;
+    loadOffer->Model()->SetAsset(s.loader(Scenes::PremiumBattlePassPopUp));
+    page->premiumPassOfferButtons = {offer->GetGameObject()};
+
+    // The ladder: level 1 at the top; the overlay dims the levels not yet reached from below.
+    Label("FreeHeader", canvas, {{0.05f, 0.665f}, {0.41f, 0.7f}}, "Free", 30.0f);
+    Label("PremiumHeader", canvas, {{0.59f, 0.665f}, {0.95f, 0.7f}}, "Premium", 30.0f);
+    auto scrollView =
+        Panel("Ladder", canvas, {{0.05f, 0.13f}, {0.95f, 0.66f}}, Colors::Panel)->GetGameObject();
+    scrollView->AddComponent<engine::RectMask2D>();
+    auto content = Rect("Content", scrollView, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    auto contentRect = RectOf(content);
+    contentRect->SetPivot({0.5f, 1.0f});
+    page->scrollContentGroup = LadderContent(content);
+    auto progressBar =
+        Panel("ProgressTrack", content, {{0.48f, 1.0f}, {0.52f, 1.0f}}, LiveOpsColors::Reached);
+    progressBar->SetRaycastTarget(false);
+    RectOf(progressBar->GetGameObject())->SetPivot({0.5f, 1.0f});
+    progressBar->GetGameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+    page->progressBar = RectOf(progressBar->GetGameObject());
+    auto overlay = Panel("LevelOverlay", content, {{0.0f, 0.0f}, {1.0f, 0.0f}}, LiveOpsColors::Overlay);
+    overlay->SetRaycastTarget(false);
+    RectOf(overlay->GetGameObject())->SetPivot({0.5f, 0.0f});
+    overlay->GetGameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+    page->levelOverlay = RectOf(overlay->GetGameObject());
+    auto entryTemplate = BuildLevelEntryTemplate(s, content);
+    page->levelEntryPresenters.Configure(s.pools(), entryTemplate, content->GetTransform(), false, 0,
+                                         std::string(Scenes::BattlePassPage) + "LevelEntry");
+    auto scroll = scrollView->AddComponent<engine::ScrollRect>();
+    scroll->SetContent(contentRect);
+    scroll->SetViewport(RectOf(scrollView));
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(engine::ScrollRect::MovementType::Clamped);
+    page->scrollRect = scroll;
+    page->scrollYOffset = LadderSpacing;
+
+    page->closeButtons = {
+        Button("CloseButton", canvas, {{0.3f, 0.03f}, {0.7f, 0.1f}}, "Back", Colors::Neutral)};
+    page->Model()->SetAsset(s.pass());
+    canvas->SetActive(true);
+}
+
+void BuildPremiumBattlePassPopUp(const Services& s) {
+    auto canvas = Canvas("PremiumBattlePassPopUp", PremiumPopUpOrder);
+    canvas->SetActive(false);
+    Panel("Dim", canvas, Stretch, Colors::Dim);
+    auto panel = PopUpPanel(canvas, "Premium Pass", {{0.05f, 0.12f}, {0.95f, 0.88f}});
+    auto popUp = canvas->AddComponent<BP::PremiumBattlePassOfferPopUpPresenter>();
+    popUp->sceneLoader = s.loader(Scenes::PremiumBattlePassPopUp);
+    auto list = Panel("Ladder", panel, {{0.04f, 0.24f}, {0.96f, 0.77f}}, Colors::Backdrop)->GetGameObject();
+    list->AddComponent<engine::RectMask2D>();
+    auto content = Rect("Content", list, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    RectOf(content)->SetPivot({0.5f, 1.0f});
+    LadderContent(content);
+    auto entryTemplate = BuildLevelEntryTemplate(s, content);
+    popUp->entries.Configure(s.pools(), entryTemplate, content->GetTransform(), false, 0,
+                             std::string(Scenes::PremiumBattlePassPopUp) + "LevelEntry");
+    UnlockButton(s, panel, {{0.08f, 0.12f}, {0.92f, 0.21f}});
+    auto close = Button("CloseButton", panel, {{0.3f, 0.02f}, {0.7f, 0.1f}}, "Later", Colors::Neutral, 36.0f);
+    auto unload = close->GetGameObject()->AddComponent<SceneManagement::UnloadSceneButton>();
+    unload->button = close;
+    unload->Model()->SetAsset(s.loader(Scenes::PremiumBattlePassPopUp));
+    popUp->Model()->SetAsset(s.pass());
+    canvas->SetActive(true);
+}
+
+} // namespace
+
+void RegisterLiveOpsScenes(engine::SceneSystem& scenes, engine::AssetDatabase& assets) {
+    engine::AssetDatabase* db = &assets;
+    scenes.Register(Scenes::BattlePassPage, [db](engine::Scene&) { BuildBattlePassPage(Services{*db}); });
+    scenes.Register(Scenes::PremiumBattlePassPopUp,
+                    [db](engine::Scene&) { BuildPremiumBattlePassPopUp(Services{*db}); });
+}
+
+} // namespace Kavo::Ringfort::Bootstrapping

@@ -2,27 +2,56 @@
 """Writes the game's data set (levels, enemies, heroes, skills, items, ads) under assets/.
 
 The files are plain JSON and may be edited by hand; this script is the designer's starting point
-and keeps the numbers of the levels consistent with each other. Run from the repository root.
+and keeps the numbers of the levels consistent with each other. A file whose content is already
+what the script gives is left as it is (its layout too). The config assets filled from design
+tables (assets/DesignTables.csv) belong to ringfort-import: they are listed here, never written.
+
+    scripts/make-game-data.py [--check]
+
+--check writes nothing and fails, naming the files, when a run would change or add one.
 """
+import csv
 import json
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+CHECK = sys.argv[1:] == ["--check"]
+if sys.argv[1:] and not CHECK:
+    sys.exit("usage: scripts/make-game-data.py [--check]")
+with open(os.path.join(ROOT, "DesignTables.csv"), newline="") as f:
+    IMPORTED = {row["Asset"] for row in csv.DictReader(f)}
 written = []
+stale = []
 
 
-def write(path, asset_class, asset_id, value=None, use_default=True, **extra):
+def save(path, data):
+    full = os.path.join(ROOT, path + ".json")
+    try:
+        with open(full) as f:
+            if json.load(f) == data:
+                return
+    except (OSError, ValueError):
+        pass
+    stale.append(path)
+    if not CHECK:
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as f:
+            json.dump(data, f, indent=4)
+            f.write("\n")
+
+
+def write(path, asset_class, asset_id, value=None, use_default=True, listed=True, **extra):
+    if path in IMPORTED:
+        raise SystemExit(path + " is filled from its design table by ringfort-import")
     data = {"class": asset_class, "Id": asset_id}
     if value is not None or use_default:
         data["UseDefaultValue"] = use_default
         data["DefaultValue"] = value
     data.update(extra)
-    full = os.path.join(ROOT, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(data, f, indent=4)
-        f.write("\n")
-    written.append(path)
+    save(path, data)
+    if listed:
+        written.append(path)
 
 
 def service(path, asset_class):
@@ -150,6 +179,7 @@ ITEMS = [
     ("hero-experience", "experience point", "experience", "Levels up the heroes", "xp", (0.6, 1.0, 0.5)),
     ("gunner", "gunner", "gunners", "A hero with a rifle", "gunner", (0.8, 0.75, 0.6)),
     ("flamer", "flamer", "flamers", "A hero with fire bombs", "flamer", (1.0, 0.5, 0.2)),
+    ("energy", "energy", "energy", "Refills over time", "energy", (0.55, 0.95, 0.3)),
 ]
 for item_id, singular, plural, description, tag, colour in ITEMS:
     write("Inventory/Presentation/" + item_id, "InventoryItemPresentationConfigReactiveAsset", item_id, {
@@ -174,6 +204,9 @@ GEM_PACKS = (("GemsSmall", "com.hollowpine.ringfort.gems.small", "Pouch of gems"
              ("GemsLarge", "com.hollowpine.ringfort.gems.large", "Chest of gems", 500))
 for path, product_id, _, _ in GEM_PACKS:
     write("InAppPurchases/" + path, "ConsumableInAppPurchaseReactiveAsset", product_id, None, use_default=False)
+# Made a product only when the battle passes are installed, so out of the runner's list.
+write("InAppPurchases/BattlePassPremium", "ConsumableInAppPurchaseReactiveAsset",
+      "com.hollowpine.ringfort.battlepass.premium", None, use_default=False, listed=False)
 write("Shop/ShopConfig", "ShopConfigReactiveAsset", "", {
     "NoAdsOffer": {"Title": "No adverts", "NonConsumableInAppPurchase": "InAppPurchases/NoAds"},
     "HardCurrencyOffers": [{"Title": title, "ConsumableInAppPurchase": "InAppPurchases/" + path,
@@ -185,6 +218,13 @@ write("Ads/TimedAdPlacementManagerConfig", "TimedAdPlacementManagerConfigReactiv
       {"InitialDelayRangeInSeconds": [60, 90], "AdFrequencyRangeInSeconds": [120, 180]})
 write("Ads/IncomeBuffConfig", "IncomeBuffAdPlacementConfigReactiveAsset", "",
       {"AddedTimePerAdInSeconds": 300, "MaxActiveTimeInSeconds": 1800, "IncomeMultiplier": 2})
+write("Energy/EnergyConfig", "EnergyConfigReactiveAsset", "",
+      {"NewPlayerStartingEnergy": 5, "MaxEnergy": 5, "EnergyRechargeTimeSeconds": 1800, "StartLevelEnergyCost": 1})
+DAILY_REWARDS = (("soft-currency", 100), ("hard-currency", 2), ("soft-currency", 250), ("hard-currency", 5),
+                 ("soft-currency", 500), ("hard-currency", 10), ("hard-currency", 25))
+write("DailyLoginRewards/DailyLoginRewardsConfig", "DailyLoginRewardsConfigReactiveAsset", "", {
+    "Rewards": [{("bigNumberItems" if item == "soft-currency" else "intItems"): [{"Id": item, "Amount": amount}]}
+                for item, amount in DAILY_REWARDS]})
 
 # The service slots through which scenes reach what the start-up binds.
 for path, cls in (("Services/LevelController", "LevelControllerReactiveAsset"),
@@ -199,8 +239,9 @@ for path, cls in (("Services/LevelController", "LevelControllerReactiveAsset"),
                   ("Services/Inventory", "InventoryItemCollectionReactiveAsset"),
                   ("Services/InventoryItemPresentationProvider", "InventoryItemPresentationProviderReactiveAsset"),
                   ("Services/PooledReferenceManager", "PooledReactiveAssetReferenceComponentsManagerReactiveAsset"),
-                  ("Services/TimedAdPlacementManager", "TimedAdPlacementManagerReactiveAsset"),
-                  ("Services/IncomeBuffAdPlacement", "IncomeBuffAdPlacementReactiveAsset"),
+                  ("Services/RateAppPopUpController", "RateAppPopUpControllerReactiveAsset"),
+                  ("Services/SignInService", "SignInServiceReactiveAsset"),
+                  ("Energy/EnergySystem", "EnergySystemReactiveAsset"),
                   # Its projectile templates come from the game's scene code.
                   ("Battle/ProjectileFactory", "ProjectileFactoryReactiveAsset")):
     service(path, cls)
@@ -209,8 +250,38 @@ for path, cls in (("Services/LevelController", "LevelControllerReactiveAsset"),
 for scene in ("s_GameWonPopup", "s_GameLostPopup", "s_SkillChoicePopUp"):
     write("Scenes/" + scene, "SceneLoaderReactiveAsset", scene, None, use_default=False)
 
-with open(os.path.join(ROOT, "Bootstrapping", "ProjectBootstrapRunner.json"), "w") as f:
-    json.dump({"class": "ProjectBootstrapRunner",
-               "reactiveAssets": ["ReactiveAssets/SignalBus"] + sorted(written),
-               "bootstrapEntry": "Bootstrapping/BootstrapProject"}, f, indent=4)
-    f.write("\n")
+write("Energy/EnergyFlyingIcons", "FlyingIconsControllerReactiveAsset", "EnergyFlyingIconsController", None,
+      use_default=False)
+service("LuckyDraw/LuckyDrawController", "LuckyDrawControllerReactiveAsset")
+written += sorted(IMPORTED)
+
+# The runner's list is in binding order. Assets listed after the first data set shipped keep the
+# place they were given: the lucky draw's beside the energy's, the ones written below at the end.
+LUCKY_DRAW = ["LuckyDraw/LuckyDrawConfig", "LuckyDraw/LuckyDrawController"]
+runner = sorted(path for path in written if path not in LUCKY_DRAW)
+at = runner.index("Inventory/Presentation/energy") + 1
+runner[at:at] = LUCKY_DRAW
+written = []
+for path, cls, asset_id in (
+        ("Services/AudioController", "AudioControllerReactiveAsset", ""),
+        ("Services/HapticsEnabledController", "HapticsEnabledControllerReactiveAsset", ""),
+        ("Services/IdleIncomeController", "IdleIncomeControllerReactiveAsset", ""),
+        ("Services/ShopController", "ShopControllerReactiveAsset", ""),
+        ("Services/SoftCurrencyFlyingIcons", "FlyingIconsControllerReactiveAsset", "soft-currency"),
+        ("Services/HardCurrencyFlyingIcons", "FlyingIconsControllerReactiveAsset", "hard-currency"),
+        ("Services/CelebrateScreenEffect", "ScreenEffectReactiveAsset", "Celebrate"),
+        ("Scenes/s_IdlePopUp", "SceneLoaderReactiveAsset", "s_IdlePopUp"),
+        ("Scenes/s_SettingsPopUp", "SceneLoaderReactiveAsset", "s_SettingsPopUp"),
+        ("Scenes/s_ShopPage", "SceneLoaderReactiveAsset", "s_ShopPage"),
+        ("Scenes/s_RewardsPopUp", "SceneLoaderReactiveAsset", "s_RewardsPopUp"),
+        ("Scenes/s_NoAdsOfferPopUp", "SceneLoaderReactiveAsset", "s_NoAdsOfferPopUp"),
+        ("Scenes/s_EmptyPage", "SceneLoaderReactiveAsset", "s_EmptyPage"),
+        ("Services/TimedAdPlacementManager", "TimedAdPlacementManagerReactiveAsset", ""),
+        ("Services/IncomeBuffAdPlacement", "IncomeBuffAdPlacementReactiveAsset", "")):
+    write(path, cls, asset_id, None, use_default=False)
+
+save("Bootstrapping/ProjectBootstrapRunner", {
+    "class": "ProjectBootstrapRunner", "reactiveAssets": ["ReactiveAssets/SignalBus"] + runner + written,
+    "bootstrapEntry": "Bootstrapping/BootstrapProject"})
+if CHECK and stale:
+    sys.exit("scripts/make-game-data.py would change: " + ", ".join(stale))

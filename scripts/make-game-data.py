@@ -252,6 +252,7 @@ for scene in ("s_GameWonPopup", "s_GameLostPopup", "s_SkillChoicePopUp"):
 
 write("Energy/EnergyFlyingIcons", "FlyingIconsControllerReactiveAsset", "EnergyFlyingIconsController", None,
       use_default=False)
+write("BattlePass/SeasonPassController", "BattlePassControllerReactiveAsset", "SeasonPass", None, use_default=False)
 service("LuckyDraw/LuckyDrawController", "LuckyDrawControllerReactiveAsset")
 written += sorted(IMPORTED)
 
@@ -276,6 +277,8 @@ for path, cls, asset_id in (
         ("Scenes/s_RewardsPopUp", "SceneLoaderReactiveAsset", "s_RewardsPopUp"),
         ("Scenes/s_NoAdsOfferPopUp", "SceneLoaderReactiveAsset", "s_NoAdsOfferPopUp"),
         ("Scenes/s_EmptyPage", "SceneLoaderReactiveAsset", "s_EmptyPage"),
+        ("Scenes/s_BattlePassPage", "SceneLoaderReactiveAsset", "s_BattlePassPage"),
+        ("Scenes/s_PremiumBattlePassPopUp", "SceneLoaderReactiveAsset", "s_PremiumBattlePassPopUp"),
         ("Services/TimedAdPlacementManager", "TimedAdPlacementManagerReactiveAsset", ""),
         ("Services/IncomeBuffAdPlacement", "IncomeBuffAdPlacementReactiveAsset", "")):
     write(path, cls, asset_id, None, use_default=False)

@@ -1,7 +1,7 @@
 #include "LuckyDraw/LuckyDrawTableReading.h"
 
 #include "CSVParsing/CellLocation.h"
-#include "CSVParsing/detail/TableErrors.h"
+#include "CSVParsing/ColumnKey.h"
 #include "system/Exceptions.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ auto At(const CSVParsing::Table& table, std::size_t line, const std::string& col
 // The column of a bundle group as the header spells it: its first kind present, else the group.
 std::string BundleColumn(const CSVParsing::Table& table, const std::string& group) {
     for (const char* kind : {".String", ".Int", ".Float", ".BigNumber"}) {
-        if (table.Data().contains(CSVParsing::detail::ToLower(group + kind))) {
+        if (table.Data().contains(CSVParsing::ColumnKey(group + kind))) {
             return group + kind;
         }
     }
@@ -59,7 +59,7 @@ std::string BundleColumn(const CSVParsing::Table& table, const std::string& grou
 
 // The rows of a key column that start items, each key compared as the table compares it.
 std::vector<std::size_t> KeyRows(const CSVParsing::Table& table, const char* column) {
-    const auto& cells = *table.Data().find(CSVParsing::detail::ToLower(column));
+    const auto& cells = *table.Data().find(CSVParsing::ColumnKey(column));
     std::vector<std::size_t> rows;
     sys::OrderedMap<std::string, std::size_t> seen;
     for (std::size_t row = 0; row < cells.size(); ++row) {
@@ -71,7 +71,7 @@ std::vector<std::size_t> KeyRows(const CSVParsing::Table& table, const char* col
             }
             continue;
         }
-        const auto key = CSVParsing::detail::ToLower(cells[row]);
+        const auto key = CSVParsing::ColumnKey(cells[row]);
         if (const auto* first = seen.find(key)) {
             FailAt(table, LineOf(row), column,
                    sys::ArgumentException(
@@ -86,9 +86,9 @@ std::vector<std::size_t> KeyRows(const CSVParsing::Table& table, const char* col
 
 void RequireColumns(const CSVParsing::Table& table, const auto& columns) {
     for (const char* column : columns) {
-        if (!table.Data().contains(CSVParsing::detail::ToLower(column))) {
+        if (!table.Data().contains(CSVParsing::ColumnKey(column))) {
             FailAt(table, 1, column,
-                   sys::KeyNotFoundException("The given key '" + CSVParsing::detail::ToLower(column) +
+                   sys::KeyNotFoundException("The given key '" + CSVParsing::ColumnKey(column) +
                                              "' was not present in the dictionary."));
         }
     }
@@ -105,13 +105,13 @@ const std::string& CellOf(const CSVParsing::RowData& row, const std::string& low
 SerializableInventoryItemCollection ReadBundle(const CSVParsing::Table& table,
                                                const CSVParsing::RowData& cells, const std::string& prefix,
                                                const std::string& group, std::size_t line, bool withFloats) {
-    const auto lower = CSVParsing::detail::ToLower(prefix);
+    const auto lower = CSVParsing::ColumnKey(prefix);
     const auto& floats = CellOf(cells, lower + ".float");
     if (!withFloats && !floats.empty()) {
         FailAt(table, line, group + ".Float", sys::FormatException("A slot pays no fractional stacks."));
     }
     auto part = [&](const char* suffix, int kind) {
-        const auto& text = CellOf(cells, lower + CSVParsing::detail::ToLower(suffix));
+        const auto& text = CellOf(cells, lower + CSVParsing::ColumnKey(suffix));
         return At(table, line, group + suffix, [&] {
             return SerializableInventoryItemCollection::Parse(kind == 0 ? text : "", kind == 1 ? text : "",
                                                               kind == 2 ? text : "", kind == 3 ? text : "",
@@ -157,9 +157,8 @@ bool HasBundle(const CSVParsing::RowData& cells, const std::string& lowerGroup) 
 template <class T>
 T Cell(const CSVParsing::Table& table, const CSVParsing::RowData& cells, const char* column,
        std::size_t line) {
-    return At(table, line, column, [&] {
-        return CSVParsing::Table::Convert<T>(CellOf(cells, CSVParsing::detail::ToLower(column)));
-    });
+    return At(table, line, column,
+              [&] { return CSVParsing::Table::Convert<T>(CellOf(cells, CSVParsing::ColumnKey(column))); });
 }
 
 std::vector<sys::Ref<LuckyDrawEventConfig>> ReadEvents(const CSVParsing::Table& table,

@@ -1,3 +1,12 @@
+// Numbers as text in the original runtime's formats. The file's sections, in order:
+//   the decimal digits of a value   Number, TrimZeros, SplitScientific, Shortest (round-trip
+//                                   digits), Significant (exact digits to a precision), RoundNumber
+//   format specifiers               Specifier, ParseSpecifier
+//   the standard formats' pieces    Digit, IsGroupBoundary, AppendFixed (F, N), AppendScientific
+//                                   (E), AppendGeneral (G), AppendPercent (P)
+//   custom formats ("#,##0.00;-0")  FindSection (the ';' sections), AtEnd, Custom
+//   dispatch                        Standard, FormatFloating, ToString(float/double),
+//                                   detail::FormatInteger
 #include "system/NumberFormatting.h"
 
 #include "system/Exceptions.h"

@@ -1,5 +1,6 @@
 #include "CSVParsing/detail/TableErrors.h"
 
+#include "CSVParsing/ColumnKey.h"
 #include "system/Exceptions.h"
 
 #include <unicode/locid.h>
@@ -38,3 +39,11 @@ void ThrowMissingKey(const std::string& key) {
 }
 
 } // namespace Kavo::CSVParsing::detail
+
+namespace Kavo::CSVParsing {
+
+std::string ColumnKey(std::string_view name) {
+    return detail::ToLower(name);
+}
+
+} // namespace Kavo::CSVParsing

@@ -3,6 +3,8 @@
 #include "system/Exceptions.h"
 #include "tasks/Task.h"
 
+#include <atomic>
+
 namespace tasks {
 
 namespace {
@@ -19,9 +21,20 @@ Task<> CancelLater(std::shared_ptr<detail::CancellationState> state,
 
 } // namespace
 
+namespace {
+// Everything runs on the main thread; the count is atomic only so that a stray thread cannot tear it.
+std::atomic<std::int64_t> liveSources{0};
+} // namespace
+
 CancellationTokenSource::CancellationTokenSource()
     : state_(std::make_shared<detail::CancellationState>()),
-      timerGeneration_(std::make_shared<std::uint64_t>(0)) {}
+      timerGeneration_(std::make_shared<std::uint64_t>(0)) {
+    ++liveSources;
+}
+
+std::int64_t CancellationTokenSource::LiveCount() {
+    return liveSources.load();
+}
 
 CancellationTokenSource::CancellationTokenSource(double seconds, DelayType delayType)
     : CancellationTokenSource() {
@@ -29,6 +42,7 @@ CancellationTokenSource::CancellationTokenSource(double seconds, DelayType delay
 }
 
 CancellationTokenSource::~CancellationTokenSource() {
+    --liveSources;
     Unlink();
     ++*timerGeneration_;
 }

@@ -43,6 +43,10 @@ public:
     void Dispose();
     bool IsDisposed() const { return disposed_; }
 
+    // How many sources exist: lets a test see that work which makes one source per round drops
+    // each as it ends.
+    static std::int64_t LiveCount();
+
 private:
     void Unlink();
     void ThrowIfDisposed() const;

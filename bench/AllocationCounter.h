@@ -1,15 +1,14 @@
 // Counts heap allocations of a benchmark program. Include from exactly one source file of the
-// program: it replaces the global operator new and delete.
+// program. It stands in for the C allocator's entry points (glibc lets a program replace them and
+// forwards to its own under the __libc_ names), so that what libraries allocate with malloc (Box2D,
+// SDL, ICU) is counted along with operator new, which allocates through malloc.
 #pragma once
-
-// The replaced operators pair malloc with free; GCC sees new and free once they are inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <string>
 
 namespace benchsupport {
@@ -24,25 +23,25 @@ inline void ReportAllocations(benchmark::State& state, std::uint64_t start, doub
 }
 } // namespace benchsupport
 
-void* operator new(std::size_t size) {
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void __libc_free(void* p);
+
+void* malloc(std::size_t size) noexcept {
     benchsupport::allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
-void* operator new[](std::size_t size) {
-    return operator new(size);
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    benchsupport::allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
+void* realloc(void* p, std::size_t size) noexcept {
+    benchsupport::allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
 }
-void operator delete[](void* p) noexcept {
-    std::free(p);
+void free(void* p) noexcept {
+    __libc_free(p);
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
 }

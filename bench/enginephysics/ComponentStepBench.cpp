@@ -1,7 +1,8 @@
 // Cost of one battle physics step through the engine's components: kinematic enemy sensors moved by
 // their model each step, dynamic projectile sensors flying through them, contacts only between the
 // two kinds, trigger messages to a behaviour on each side, transforms kept in step with the bodies.
-// Arguments: enemies, projectiles.
+// Arguments: enemies, projectiles. The field grows with the body count, so every size has the density
+// of 700 bodies on 20 x 40 units.
 #include "AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int EnemyLayer = 8;
 constexpr int ProjectileLayer = 9;
-constexpr float Width = 20.0f, Height = 40.0f;
+constexpr float Height = 40.0f;
 
 std::string DataFolder() {
     auto dir = std::filesystem::temp_directory_path() / "ringfort-enginephysics-bench";
@@ -43,7 +44,10 @@ struct Battle {
     std::vector<sys::Ref<Rigidbody2D>> projectiles;
     std::int64_t hits = 0;
 
-    Battle(int enemyCount, int projectileCount) {
+    float width;
+
+    Battle(int enemyCount, int projectileCount)
+        : width(20.0f * static_cast<float>(enemyCount + projectileCount) / 700.0f) {
         Physics2D::SetLayerCollisionMask(EnemyLayer, 1u << ProjectileLayer);
         Physics2D::SetLayerCollisionMask(ProjectileLayer, 1u << EnemyLayer);
         std::uint32_t seed = 12345;
@@ -54,7 +58,7 @@ struct Battle {
         for (int i = 0; i < enemyCount; ++i) {
             auto go = GameObject::Create("Enemy");
             go->SetLayer(EnemyLayer);
-            go->GetTransform()->SetPosition({next() * Width, 10.0f + next() * Height, 0.0f});
+            go->GetTransform()->SetPosition({next() * width, 10.0f + next() * Height, 0.0f});
             auto rb = go->AddComponent<Rigidbody2D>();
             rb->SetBodyType(physics2d::BodyType::Kinematic);
             auto box = go->AddComponent<BoxCollider2D>();
@@ -66,7 +70,7 @@ struct Battle {
         for (int i = 0; i < projectileCount; ++i) {
             auto go = GameObject::Create("Projectile");
             go->SetLayer(ProjectileLayer);
-            go->GetTransform()->SetPosition({next() * Width, next() * Height, 0.0f});
+            go->GetTransform()->SetPosition({next() * width, next() * Height, 0.0f});
             auto rb = go->AddComponent<Rigidbody2D>();
             rb->SetGravityScale(0.0f);
             rb->SetFreezeRotation(true);

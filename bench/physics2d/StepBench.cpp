@@ -1,6 +1,8 @@
 // Cost of one battle physics step: kinematic enemy sensors moved each step, dynamic projectile sensors
 // flying through them, contacts only between the two kinds. Arguments: enemies, projectiles (each count
-// is of that kind; the total is their sum).
+// is of that kind; the total is their sum). The field grows with the body count, so every size has
+// the density of 700 bodies on 20 x 40 units.
+#include "AllocationCounter.h"
 #include "engine/physics2d/World.h"
 
 #include <benchmark/benchmark.h>
@@ -24,7 +26,8 @@ void BattleStep(benchmark::State& state) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     };
-    const float width = 20.0f, height = 40.0f;
+    const float height = 40.0f;
+    const float width = 20.0f * static_cast<float>(enemies + projectiles) / 700.0f;
     std::vector<Body*> enemyBodies;
     for (int i = 0; i < enemies; ++i) {
         BodyOptions o;
@@ -64,13 +67,24 @@ void BattleStep(benchmark::State& state) {
             }
         }
     });
-    for (auto _ : state) {
+    auto move = [&] {
         for (Body* b : enemyBodies) {
             Vector2 p = b->Position();
             b->MovePosition({p.x, p.y > 10.0f ? p.y - 0.02f : 10.0f + height});
         }
+    };
+    // Warm: the step's buffers reach their working sizes.
+    for (int i = 0; i < 100; ++i) {
+        move();
         world.Step(0.02f);
     }
+    contacts = 0;
+    auto start = benchsupport::allocations.load();
+    for (auto _ : state) {
+        move();
+        world.Step(0.02f);
+    }
+    benchsupport::ReportAllocations(state, start, 1.0, "allocs/step");
     state.counters["enters/step"] =
         benchmark::Counter(static_cast<double>(contacts) / static_cast<double>(state.iterations()));
 }
@@ -79,6 +93,8 @@ void BattleStep(benchmark::State& state) {
 
 BENCHMARK(BattleStep)
     ->Args({200, 500})
-    ->Args({1000, 1000})
-    ->Args({2000, 2000})
+    ->Args({500, 1000})
+    ->Args({1000, 2000})
+    ->Args({2000, 4000})
+    ->Iterations(400) // the same stretch of battle at every size
     ->Unit(benchmark::kMicrosecond);

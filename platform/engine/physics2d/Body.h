@@ -1,4 +1,6 @@
-// A rigid body of the 2D world (static, kinematic or dynamic) that owns its colliders.
+// A rigid body of the 2D world (static, kinematic or dynamic) that owns its colliders. A body whose
+// colliders are all sensors has no collision response, so the world moves it itself; Box2D simulates
+// only bodies with a solid collider.
 #pragma once
 
 #include "engine/math/Vector2.h"
@@ -6,6 +8,7 @@
 #include "engine/physics2d/PhysicsTypes.h"
 #include "system/Object.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -33,6 +36,8 @@ public:
     // Degrees, counter-clockwise.
     float Rotation() const;
     void SetRotation(float degrees);
+    // The position and the cosine and sine of the angle at once.
+    void Pose(Vector2& position, float& cos, float& sin) const;
     // Moves the body to the target during the next step, as a kinematic move (no-op until a step runs).
     void MovePosition(Vector2 target);
 
@@ -65,11 +70,40 @@ public:
 
 private:
     friend class World;
-    Body(World& world, b2Body* body) : world_(&world), body_(body) {}
-    Collider* Attach(std::unique_ptr<Collider> collider, const void* shape, const ColliderOptions& options);
+    friend class Collider;
+    // What Box2D keeps of a body, kept here while Box2D does not simulate it.
+    struct State {
+        BodyType type = BodyType::Dynamic;
+        Vector2 position;
+        float angle = 0.0f; // radians
+        float cos = 1.0f, sin = 0.0f;
+        Vector2 velocity;
+        float angularVelocity = 0.0f; // radians per second
+        float gravityScale = 1.0f;
+        bool fixedRotation = false;
+        bool awake = true;
+        bool allowSleep = true;
+        float sleepTime = 0.0f;
+    };
+
+    Body(World& world, const BodyOptions& options);
+    Collider* Attach(std::unique_ptr<Collider> collider, const ColliderOptions& options);
+    // A solid collider came or went: Box2D takes the body over or hands it back.
+    void SolidCountChanged(int delta);
+    void ToBox2D();
+    void FromBox2D();
+    void SetAngleOwn(float radians);
+    void Place(Vector2 position);
+    void SetAwakeOwn(bool awake);
+    // One step of a body that no collider holds back (Box2D's integration of a lone body).
+    void Integrate(float h, Vector2 gravity);
 
     World* world_;
-    b2Body* body_;
+    b2Body* body_ = nullptr; // only while a solid collider needs collision response
+    State state_;
+    bool enabled_ = true;
+    int solidCount_ = 0;
+    std::size_t ownIndex_ = 0; // in the world's list of bodies it moves itself
     std::vector<std::unique_ptr<Collider>> colliders_;
     std::optional<Vector2> pendingMove_;
     Vector2 velocityBeforeMove_;

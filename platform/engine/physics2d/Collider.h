@@ -5,6 +5,8 @@
 #include "engine/physics2d/PhysicsTypes.h"
 #include "system/Object.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +23,7 @@ public:
 
     Collider(const Collider&) = delete;
     Collider& operator=(const Collider&) = delete;
+    ~Collider();
 
     Body& GetBody() const { return *body_; }
     uint32_t Id() const { return id_; }
@@ -32,7 +35,7 @@ public:
     // The shape's centre in the body's frame.
     Vector2 Offset() const { return offset_; }
 
-    bool IsSensor() const;
+    bool IsSensor() const { return sensor_; }
     void SetSensor(bool sensor);
 
     uint16_t CategoryBits() const { return category_; }
@@ -61,6 +64,10 @@ private:
     friend class World;
     Collider(Body& body, uint32_t id, ShapeKind kind) : body_(&body), id_(id), kind_(kind) {}
     void ApplyFilter();
+    // Box2D holds only solid colliders, for their collision response; sensors live in the world's own
+    // broadphase.
+    void CreateFixture();
+    void DestroyFixture();
 
     Body* body_;
     uint32_t id_;
@@ -72,6 +79,25 @@ private:
     uint16_t category_ = 1;
     uint16_t mask_ = 0xFFFF;
     bool enabled_ = true;
+    bool sensor_ = false;
+    float density_ = 1.0f;
+    float friction_ = 0.2f;
+    float restitution_ = 0.0f;
+    // The world's bookkeeping of overlaps: the broadphase proxy and the bounds of the shape, the first
+    // of the world's contacts (pairs whose proxies meet) this collider is in, and the step in which it
+    // last moved or changed and last looked for new partners.
+    int proxy_ = -1;
+    uint8_t treeKind_ = 0;
+    uint16_t treeCategory_ = 0;
+    std::size_t treeIndex_ = 0;
+    float lowerX_ = 0.0f, lowerY_ = 0.0f, upperX_ = 0.0f, upperY_ = 0.0f;
+    std::array<float, 4> fat_{}; // the proxy's bounds: lower x, y, upper x, y
+    int firstContact_ = -1;
+    int contactCount_ = 0;
+    uint64_t stamp_ = 0;
+    uint64_t queried_ = 0;
+    bool dirty_ = false;
+    bool leaving_ = false;
     void* userData_ = nullptr;
     sys::WeakRef<sys::Object> owner_;
     TriggerCallback onEnter_;

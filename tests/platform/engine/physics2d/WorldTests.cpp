@@ -1,7 +1,10 @@
 #include "engine/physics2d/FixedStepper.h"
 #include "engine/physics2d/World.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 using namespace engine;
@@ -222,6 +225,120 @@ TEST(WorldGravity, NoneUnlessSet) {
     world.SetGravity({0.0f, -10.0f});
     world.Step(0.1f);
     EXPECT_LT(body->Position().y, 0.0f);
+}
+
+// The told overlaps (enters minus exits) match the shapes' geometry after every step, for moving,
+// turning, teleported, switched-off and switched-on colliders, far from any edge case of "touching".
+TEST(WorldOverlaps, ToldOverlapsMatchTheGeometryAfterEveryStep) {
+    World world;
+    std::set<std::pair<Collider*, Collider*>> told;
+    auto key = [](Collider* a, Collider* b) { return a < b ? std::make_pair(a, b) : std::make_pair(b, a); };
+    world.SetTriggerListener([&](const TriggerEvent& e) {
+        if (e.phase == TriggerPhase::Enter) {
+            EXPECT_TRUE(told.insert(key(e.a, e.b)).second);
+        } else {
+            EXPECT_EQ(told.erase(key(e.a, e.b)), 1u);
+        }
+    });
+    uint32_t seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Collider*> boxes, circles;
+    for (int i = 0; i < 30; ++i) {
+        BodyOptions o;
+        o.type = BodyType::Kinematic;
+        o.position = {next() * 10.0f, next() * 10.0f};
+        o.angularVelocity = (next() - 0.5f) * 90.0f;
+        ColliderOptions c;
+        c.isSensor = true;
+        c.categoryBits = EnemyBit;
+        c.maskBits = ProjectileBit;
+        boxes.push_back(world.CreateBody(o)->AddBox({0.5f + next(), 0.5f + next()}, {}, c));
+    }
+    for (int i = 0; i < 60; ++i) {
+        BodyOptions o;
+        o.position = {next() * 10.0f, next() * 10.0f};
+        o.velocity = {(next() - 0.5f) * 6.0f, (next() - 0.5f) * 6.0f};
+        o.gravityScale = 0.0f;
+        ColliderOptions c;
+        c.isSensor = true;
+        c.categoryBits = ProjectileBit;
+        c.maskBits = EnemyBit;
+        circles.push_back(world.CreateBody(o)->AddCircle(0.1f + next() * 0.3f, {}, c));
+    }
+    // Signed distance from a circle's edge to a box's edge (negative inside).
+    auto gap = [](Collider* box, Collider* circle) {
+        Vector2 d = circle->GetBody().Position() - box->GetBody().Position();
+        float angle = box->GetBody().Rotation() * 3.14159265f / 180.0f;
+        float c = std::cos(angle), s = std::sin(angle);
+        Vector2 q{c * d.x + s * d.y, -s * d.x + c * d.y};
+        float dx = std::abs(q.x) - box->Size().x * 0.5f, dy = std::abs(q.y) - box->Size().y * 0.5f;
+        float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f));
+        return outside + std::min(std::max(dx, dy), 0.0f) - circle->Radius();
+    };
+    for (int step = 0; step < 300; ++step) {
+        for (int i = 0; i < 3; ++i) {
+            Collider* c = circles[static_cast<std::size_t>(next() * 59.0f)];
+            switch (step % 4) {
+            case 0:
+                c->GetBody().SetPosition({next() * 10.0f, next() * 10.0f});
+                break;
+            case 1:
+                c->SetEnabled(!c->IsEnabled());
+                break;
+            case 2:
+                c->GetBody().SetEnabled(!c->GetBody().IsEnabled());
+                break;
+            default:
+                boxes[static_cast<std::size_t>(next() * 29.0f)]->GetBody().MovePosition(
+                    {next() * 10.0f, next() * 10.0f});
+            }
+        }
+        world.Step(0.02f);
+        for (Collider* c : circles) {
+            Vector2 p = c->GetBody().Position();
+            if (p.x < -1.0f || p.x > 11.0f || p.y < -1.0f || p.y > 11.0f) {
+                c->GetBody().SetVelocity(-c->GetBody().Velocity());
+            }
+        }
+        for (Collider* box : boxes) {
+            for (Collider* circle : circles) {
+                float g = gap(box, circle);
+                if (std::abs(g) < 0.02f) {
+                    continue; // at the edge: Box2D's rounded boxes decide
+                }
+                bool touching = g < 0.0f && circle->IsActive();
+                ASSERT_EQ(told.contains(key(box, circle)), touching) << "step " << step << " gap " << g;
+            }
+        }
+    }
+}
+
+// A body keeps its motion when a collider turns solid (Box2D simulates it) and back.
+TEST(WorldOverlaps, ABodyKeepsItsMotionWhenItsColliderTurnsSolidAndBack) {
+    World world;
+    BodyOptions o;
+    o.velocity = {1.0f, 0.0f};
+    o.gravityScale = 0.0f;
+    o.allowSleep = false;
+    Body* body = world.CreateBody(o);
+    ColliderOptions sensor;
+    sensor.isSensor = true;
+    Collider* c = body->AddCircle(0.5f, {}, sensor);
+    for (int i = 0; i < 10; ++i) {
+        world.Step(0.1f);
+        if (i == 3) {
+            c->SetSensor(false);
+        } else if (i == 6) {
+            c->SetSensor(true);
+        }
+    }
+    EXPECT_NEAR(body->Position().x, 1.0f, 1e-4f);
+    EXPECT_EQ(body->Velocity(), Vector2(1.0f, 0.0f));
+    Collider* found[2];
+    EXPECT_EQ(world.OverlapPoint({1.2f, 0.0f}, found), 1);
 }
 
 } // namespace

@@ -209,6 +209,7 @@ void BuildTopBar(engine::AssetDatabase& db) {
                Button("SettingsButton", bar, {{0.86f, 0.15f}, {0.98f, 0.85f}}, "...", Colors::Neutral, 32.0f),
                Scenes::SettingsPopUp);
     bar->SetActive(true);
+    BuildOpenLuckyDrawButton(db, canvas);
 }
 
 // One hard-currency card: the gems it grants, and its buy button with the store's price.

@@ -1,5 +1,6 @@
 #include "Bootstrapping/LiveOpsScenes.h"
 
+#include "Animations/ActiveHandler.h"
 #include "BattlePass/BattlePassReactiveAssets.h"
 #include "BattlePass/Presentation/BattlePassLevelEntryPresenter.h"
 #include "BattlePass/Presentation/BattlePassNextLevelProgressPresenter.h"
@@ -9,11 +10,17 @@
 #include "Bootstrapping/SceneKit.h"
 #include "Bootstrapping/SceneNames.h"
 #include "Inventory/Presentation/InventoryItemPresentationProviderReactiveAsset.h"
+#include "LuckyDraw/LuckyDrawReactiveAssets.h"
+#include "LuckyDraw/Presentation/LuckyDrawItemProbabilityPresenter.h"
+#include "LuckyDraw/Presentation/LuckyDrawProbabilitiesPopUpPresenter.h"
+#include "LuckyDraw/Presentation/LuckyDrawUIPresenter.h"
+#include "LuckyDraw/Presentation/OpenLuckyDrawButtonPresenter.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManagerReactiveAsset.h"
 #include "SceneManagement/SceneButtons.h"
 #include "SceneManagement/SceneManagementReactiveAssets.h"
 #include "ScreenEffects/ScreenEffectReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -31,10 +38,13 @@ namespace {
 using namespace Kit;
 using engine::GameObject;
 namespace BP = Template::BattlePass::Presentation;
+namespace LD = Marbleshot::LuckyDraw::Presentation;
 
 // Above the pages (20) and the top bar (30); the pop-up with the other pop-ups (50).
 constexpr int BattlePassPageOrder = 35;
 constexpr int PremiumPopUpOrder = 50;
+constexpr int LuckyDrawOrder = 35;
+constexpr int ProbabilitiesPopUpOrder = 50;
 constexpr float LevelEntryHeight = 150.0f;
 constexpr float LadderSpacing = 12.0f;
 constexpr int LadderPadding = 16;
@@ -60,6 +70,9 @@ struct Services {
     }
     sys::Ref<SceneManagement::SceneLoaderReactiveAsset> loader(const char* scene) const {
         return db.Load<SceneManagement::SceneLoaderReactiveAsset>(std::string("Scenes/") + scene);
+    }
+    sys::Ref<Kavo::LuckyDraw::LuckyDrawControllerReactiveAsset> draw() const {
+        return db.Load<Kavo::LuckyDraw::LuckyDrawControllerReactiveAsset>(LuckyDrawControllerAssetPath);
     }
     sys::Ref<ReactiveAssets::PooledReactiveAssetReferenceComponentsManagerReactiveAsset> pools() const {
         return db.Load<ReactiveAssets::PooledReactiveAssetReferenceComponentsManagerReactiveAsset>(
@@ -254,13 +267,160 @@ void BuildPremiumBattlePassPopUp(const Services& s) {
     canvas->SetActive(true);
 }
 
+// One slot of the draw: a rarity outline around its base, the reward's icon and amount, the
+// highlight frame the spin moves, and the mark of a won slot. Its own canvas lets a highlighted
+// slot draw above its neighbours.
+sys::Ref<LD::LuckyDrawItemEntryPresenter> BuildSlot(const Services& s, const sys::Ref<GameObject>& parent,
+                                                    int index, Anchors anchors) {
+    auto slot = Rect("Slot" + std::to_string(index), parent, anchors);
+    auto canvas = slot->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(LuckyDrawOrder + 1);
+    auto presenter = slot->AddComponent<LD::LuckyDrawItemEntryPresenter>();
+    presenter->slotIndex = index;
+    presenter->inventoryItemPresentationProvider = s.provider();
+    presenter->overrideSortingCanvases = {canvas};
+    auto highlight = Panel("Highlight", slot, Stretch, Colors::Body);
+    highlight->SetRaycastTarget(false);
+    presenter->highlightImage = {highlight};
+    presenter->outlineImage = Panel("Outline", slot, {{0.05f, 0.05f}, {0.95f, 0.95f}}, Colors::Panel);
+    presenter->baseImage = Panel("Base", presenter->outlineImage->GetGameObject(),
+                                 {{0.06f, 0.06f}, {0.94f, 0.94f}}, Colors::Backdrop);
+    auto base = presenter->baseImage->GetGameObject();
+    presenter->icon = Panel("Icon", base, {{0.3f, 0.42f}, {0.7f, 0.9f}}, Colors::Body);
+    presenter->icon->SetRaycastTarget(false);
+    presenter->label =
+        View(Label("Amount", base, {{0.02f, 0.05f}, {0.98f, 0.38f}}, "", 30.0f, Colors::Title), "{0}", 1);
+    presenter->button = base->AddComponent<engine::Button>();
+    auto claimed = Panel("Claimed", slot, {{0.05f, 0.05f}, {0.95f, 0.95f}}, LiveOpsColors::Claimed);
+    Label("Caption", claimed->GetGameObject(), Stretch, "Won", 34.0f);
+    claimed->GetGameObject()->SetActive(false);
+    presenter->claimedOverlay = claimed->GetGameObject();
+    presenter->Model()->SetAsset(s.draw());
+    return presenter;
+}
+
+void BuildLuckyDrawScreen(const Services& s) {
+    auto canvas = Canvas("LuckyDrawScreen", LuckyDrawOrder);
+    canvas->SetActive(false);
+    Panel("Backdrop", canvas, Stretch, Colors::Backdrop);
+    Label("Title", canvas, {{0.05f, 0.9f}, {0.95f, 0.97f}}, "Lucky Draw", 68.0f, Colors::Title);
+    auto screen = canvas->AddComponent<LD::LuckyDrawUIPresenter>();
+    screen->sceneLoader = s.loader(Scenes::LuckyDrawScreen);
+    screen->hardCurrencyFlyingIconsController =
+        s.db.Load<FlyingIcons::FlyingIconsControllerReactiveAsset>("Services/HardCurrencyFlyingIcons");
+    auto timeLeft = Label("TimeRemaining", canvas, {{0.05f, 0.85f}, {0.95f, 0.9f}}, "", 34.0f);
+    screen->timeRemainingView = timeLeft->GetGameObject()->AddComponent<UI::TimeSpanView>();
+    screen->timeRemainingView->text = timeLeft;
+    screen->timeRemainingView->SetFormatString("Ends in {0}", 1);
+    // Two columns of four slots, in slot order from the top left.
+    auto grid = Rect("Slots", canvas, {{0.06f, 0.3f}, {0.94f, 0.84f}});
+    for (int i = 0; i < 8; ++i) {
+        const float left = (i % 2) * 0.5f;
+        const float top = 1.0f - static_cast<float>(i / 2) * 0.25f;
+        screen->itemEntries.push_back(BuildSlot(s, grid, i, {{left, top - 0.25f}, {left + 0.5f, top}}));
+    }
+    auto cost = Label("Cost", canvas, {{0.05f, 0.22f}, {0.95f, 0.28f}}, "", 38.0f, Colors::Title);
+    screen->costView.presentationProvider->SetAsset(s.provider());
+    screen->costView.texts.push_back({"Spin for {amount} {name}", View(cost), {}});
+    screen->spinButton =
+        Button("SpinButton", canvas, {{0.2f, 0.13f}, {0.8f, 0.21f}}, "Spin", Colors::Accept, 52.0f);
+    screen->probabilityButton =
+        Button("ProbabilityButton", canvas, {{0.72f, 0.86f}, {0.95f, 0.9f}}, "Odds", Colors::Neutral, 28.0f);
+    auto odds = screen->probabilityButton->GetGameObject()->AddComponent<SceneManagement::LoadSceneButton>();
+    odds->button = screen->probabilityButton;
+    odds->Model()->SetAsset(s.loader(Scenes::LuckyDrawProbabilitiesPopUp));
+    auto claimedAll = Label("ClaimedAll", canvas, {{0.05f, 0.13f}, {0.95f, 0.28f}}, "Every reward won!",
+                            48.0f, Colors::Title);
+    claimedAll->GetGameObject()->SetActive(false);
+    screen->claimedAllRewardsView = claimedAll->GetGameObject();
+    screen->closeButtons = {
+        Button("CloseButton", canvas, {{0.3f, 0.03f}, {0.7f, 0.1f}}, "Back", Colors::Neutral)};
+    screen->Model()->SetAsset(s.draw());
+    canvas->SetActive(true);
+}
+
+sys::Ref<LD::LuckyDrawItemProbabilityPresenter> BuildProbabilityTemplate(const Services& s,
+                                                                         const sys::Ref<GameObject>& parent) {
+    auto row = Rect("ProbabilityEntry", parent, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    row->SetActive(false);
+    auto element = row->AddComponent<engine::LayoutElement>();
+    element->SetPreferredHeight(80.0f);
+    element->SetMinHeight(80.0f);
+    auto presenter = row->AddComponent<LD::LuckyDrawItemProbabilityPresenter>();
+    presenter->inventoryItemPresentationProvider = s.provider();
+    presenter->outlineImage = Panel("Outline", row, Stretch, Colors::Panel);
+    presenter->baseImage = Panel("Base", row, {{0.01f, 0.06f}, {0.99f, 0.94f}}, Colors::Backdrop);
+    auto base = presenter->baseImage->GetGameObject();
+    presenter->icon = Panel("Icon", base, {{0.02f, 0.1f}, {0.12f, 0.9f}}, Colors::Body);
+    presenter->amountLabel =
+        View(Label("Amount", base, {{0.14f, 0.0f}, {0.34f, 1.0f}}, "", 32.0f, Colors::Title), "{0}", 1);
+    presenter->nameLabel = View(Label("Name", base, {{0.36f, 0.0f}, {0.74f, 1.0f}}, "", 32.0f, Colors::Body,
+                                      engine::TextAlignment::Left));
+    presenter->probabilityLabel =
+        View(Label("Probability", base, {{0.76f, 0.0f}, {0.98f, 1.0f}}, "", 36.0f, Colors::Title));
+    presenter->button = base->AddComponent<engine::Button>();
+    auto claimed = Panel("Claimed", row, Stretch, LiveOpsColors::Claimed);
+    Label("Caption", claimed->GetGameObject(), {{0.7f, 0.0f}, {0.98f, 1.0f}}, "Won", 32.0f);
+    claimed->GetGameObject()->SetActive(false);
+    presenter->claimedOverlay = claimed->GetGameObject();
+    return presenter;
+}
+
+void BuildLuckyDrawProbabilitiesPopUp(const Services& s) {
+    auto canvas = Canvas("LuckyDrawProbabilitiesPopUp", ProbabilitiesPopUpOrder);
+    canvas->SetActive(false);
+    Panel("Dim", canvas, Stretch, Colors::Dim);
+    auto panel = PopUpPanel(canvas, "Chances", {{0.05f, 0.15f}, {0.95f, 0.85f}});
+    auto popUp = canvas->AddComponent<LD::LuckyDrawProbabilitiesPopUpPresenter>();
+    auto list = Rect("Entries", panel, {{0.04f, 0.14f}, {0.96f, 0.77f}});
+    auto content = Rect("Content", list, {{0.0f, 1.0f}, {1.0f, 1.0f}});
+    RectOf(content)->SetPivot({0.5f, 1.0f});
+    auto group = LadderContent(content);
+    group->SetPadding({0, 0, 0, 0});
+    group->SetSpacing(6.0f);
+    popUp->itemPresenters.Configure(s.pools(), BuildProbabilityTemplate(s, content), content->GetTransform(),
+                                    false, 0, std::string(Scenes::LuckyDrawProbabilitiesPopUp) + "Entry");
+    auto close =
+        Button("CloseButton", panel, {{0.3f, 0.02f}, {0.7f, 0.11f}}, "Close", Colors::Neutral, 40.0f);
+    auto unload = close->GetGameObject()->AddComponent<SceneManagement::UnloadSceneButton>();
+    unload->button = close;
+    unload->Model()->SetAsset(s.loader(Scenes::LuckyDrawProbabilitiesPopUp));
+    popUp->Model()->SetAsset(s.draw());
+    canvas->SetActive(true);
+}
+
 } // namespace
+
+void BuildOpenLuckyDrawButton(engine::AssetDatabase& assets, const sys::Ref<engine::GameObject>& parent) {
+    const Services s{assets};
+    auto place = Rect("OpenLuckyDraw", parent, {{0.02f, 0.855f}, {0.3f, 0.91f}});
+    place->SetActive(false);
+    auto button = Button("OpenLuckyDrawButton", place, Stretch, "Lucky Draw", Colors::Accept, 30.0f);
+    auto caption = CaptionOf(button)->GetGameObject()->GetComponent<engine::RectTransform>();
+    caption->SetAnchors({0.0f, 0.45f}, {1.0f, 1.0f});
+    button->GetGameObject()->SetActive(false);
+    auto handler = button->GetGameObject()->AddComponent<Animations::ActiveHandler>();
+    auto timeLeft = Label("TimeRemaining", button->GetGameObject(), {{0.0f, 0.0f}, {1.0f, 0.5f}}, "", 24.0f);
+    auto presenter = place->AddComponent<LD::OpenLuckyDrawButtonPresenter>();
+    presenter->activeHandler = handler;
+    presenter->timeRemainingView = timeLeft->GetGameObject()->AddComponent<UI::TimeSpanView>();
+    presenter->timeRemainingView->text = timeLeft;
+    auto load = button->GetGameObject()->AddComponent<SceneManagement::LoadSceneButton>();
+    load->button = button;
+    load->Model()->SetAsset(s.loader(Scenes::LuckyDrawScreen));
+    presenter->Model()->SetAsset(s.draw());
+    place->SetActive(true);
+}
 
 void RegisterLiveOpsScenes(engine::SceneSystem& scenes, engine::AssetDatabase& assets) {
     engine::AssetDatabase* db = &assets;
     scenes.Register(Scenes::BattlePassPage, [db](engine::Scene&) { BuildBattlePassPage(Services{*db}); });
     scenes.Register(Scenes::PremiumBattlePassPopUp,
                     [db](engine::Scene&) { BuildPremiumBattlePassPopUp(Services{*db}); });
+    scenes.Register(Scenes::LuckyDrawScreen, [db](engine::Scene&) { BuildLuckyDrawScreen(Services{*db}); });
+    scenes.Register(Scenes::LuckyDrawProbabilitiesPopUp,
+                    [db](engine::Scene&) { BuildLuckyDrawProbabilitiesPopUp(Services{*db}); });
 }
 
 } // namespace Kavo::Ringfort::Bootstrapping

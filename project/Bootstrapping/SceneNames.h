@@ -27,5 +27,7 @@ inline constexpr const char* SignIn = "s_SignIn";
 inline constexpr const char* RateAppPopUp = "s_RateAppPopUp";
 inline constexpr const char* BattlePassPage = "s_BattlePassPage";
 inline constexpr const char* PremiumBattlePassPopUp = "s_PremiumBattlePassPopUp";
+inline constexpr const char* LuckyDrawScreen = "s_LuckyDrawScreen";
+inline constexpr const char* LuckyDrawProbabilitiesPopUp = "s_LuckyDrawProbabilitiesPopUp";
 
 } // namespace Kavo::Ringfort::Bootstrapping::Scenes

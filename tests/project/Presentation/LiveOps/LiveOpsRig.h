@@ -15,6 +15,9 @@
 #include "Inventory/Presentation/InventoryItemPresentationProvider.h"
 #include "Inventory/Presentation/InventoryItemPresentationProviderReactiveAsset.h"
 #include "Inventory/Runtime/Items/Collections/InventoryItemCollection.h"
+#include "LuckyDraw/LuckyDrawController.h"
+#include "LuckyDraw/LuckyDrawReactiveAssets.h"
+#include "LuckyDraw/LuckyDrawRewardsGranter.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManager.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/PooledReactiveAssetReferenceComponentsManagerReactiveAsset.h"
 #include "SceneManagement/ISceneLoader.h"
@@ -23,6 +26,7 @@
 #include "TimeProvider/TimeProvider.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "UI/FlyingIcons/IFlyingIconsController.h"
+#include "common/LuckyDraw/LuckyDrawRig.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -97,6 +101,11 @@ struct Rig {
     sys::Ref<CountingLoader> pageLoader = sys::MakeRef<CountingLoader>();
     sys::Ref<CountingLoader> popUpLoader = sys::MakeRef<CountingLoader>();
     sys::Ref<BattlePassController> pass;
+    sys::Ref<Kavo::LuckyDraw::LuckyDrawController> draw;
+    sys::Ref<Kavo::LuckyDraw::LuckyDrawRewardsGranter> granter;
+    sys::Ref<CountingLoader> drawLoader = sys::MakeRef<CountingLoader>();
+    sys::Ref<CountingLoader> oddsLoader = sys::MakeRef<CountingLoader>();
+    std::optional<float> pinned;
 
     Rig() {
         engine->App().SetScreenSize(540, 960);
@@ -124,11 +133,25 @@ struct Rig {
             std::string("Scenes/") + boot::Scenes::BattlePassPage, pageLoader);
         Fill<Kavo::SceneManagement::SceneLoaderReactiveAsset>(
             std::string("Scenes/") + boot::Scenes::PremiumBattlePassPopUp, popUpLoader);
+        Fill<Kavo::SceneManagement::SceneLoaderReactiveAsset>(
+            std::string("Scenes/") + boot::Scenes::LuckyDrawScreen, drawLoader);
+        Fill<Kavo::SceneManagement::SceneLoaderReactiveAsset>(
+            std::string("Scenes/") + boot::Scenes::LuckyDrawProbabilitiesPopUp, oddsLoader);
         premium->Initialize();
+        // As the start-up sets it: "25%", not "25 %".
+        auto culture = sys::CultureInfo::Get(sys::CultureInfo::CurrentCulture().Name());
+        culture.NumberFormat().SetPercentPositivePattern(1);
+        sys::CultureInfo::SetCurrentCulture(culture);
     }
     ~Rig() {
         if (pass) {
             pass->Dispose();
+        }
+        if (granter) {
+            granter->Dispose();
+        }
+        if (draw) {
+            draw->Dispose();
         }
         manager->Dispose();
         engine.reset();
@@ -176,6 +199,37 @@ struct Rig {
         pass->Initialize();
         Fill<Kavo::BattlePass::BattlePassControllerReactiveAsset>(boot::BattlePassControllerAssetPath, pass);
         return *pass;
+    }
+    // A festival of `rewards.size()` slots (slot i weighs weights[i], pays rewards[i], rarity i mod 3)
+    // for the hour from T0, each spin 1 of 100 hard currency; a pinned draw picks by value instead of the
+    // seed.
+    Kavo::LuckyDraw::LuckyDrawController& MakeDraw(const std::vector<float>& weights,
+                                                   const std::vector<std::string>& rewards,
+                                                   std::vector<std::int32_t> claimed = {}) {
+        using Kavo::LuckyDraw::LuckyDrawItemConfig;
+        std::vector<sys::Ref<LuckyDrawItemConfig>> slots;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            slots.push_back(
+                sys::MakeRef<LuckyDrawItemConfig>(luckydrawtest::Bundle(rewards[i]), weights[i],
+                                                  static_cast<LuckyDrawItemConfig::Rarity>(i % 3)));
+        }
+        auto set = sys::MakeRef<Kavo::LuckyDraw::LuckyDrawEventRewardConfig>(
+            "set", std::move(slots),
+            std::vector<SerializableInventoryItemCollection>{luckydrawtest::Bundle("hard-currency:1")});
+        inventory->Add(
+            sys::MakeRef<Kavo::Inventory::StackableInventoryItem<std::int32_t>>("hard-currency", 100), "");
+        draw = sys::MakeRef<Kavo::LuckyDraw::LuckyDrawController>(
+            claimed, std::optional<std::string>("festival"),
+            std::vector<sys::Ref<Kavo::LuckyDraw::LuckyDrawEventConfig>>{
+                luckydrawtest::Event("festival", luckydrawtest::T0 - 60, luckydrawtest::T0 + 3600)},
+            std::vector<sys::Ref<Kavo::LuckyDraw::LuckyDrawEventRewardConfig>>{set}, inventory,
+            sys::MakeRef<rx::ReactiveProperty<bool>>(true), clock, 0,
+            [this](float min, float max) { return pinned ? *pinned : min + (max - min) * 0.5f; });
+        granter = sys::MakeRef<Kavo::LuckyDraw::LuckyDrawRewardsGranter>(draw, inventory);
+        draw->Initialize();
+        granter->Initialize();
+        Fill<Kavo::LuckyDraw::LuckyDrawControllerReactiveAsset>(boot::LuckyDrawControllerAssetPath, draw);
+        return *draw;
     }
     void StartStore() {
         manager->Initialize();

@@ -97,6 +97,22 @@ TEST(CommandLine, TwoHeadlessRunsWithOneSeedLogTheSameLines) {
     EXPECT_EQ(later.output.rfind("2030-06-01T08:30:00.000Z [Info] Ringfort ", 0), 0u) << later.output;
 }
 
+// A headless run shows no picture and plays no sound, so the image and sound libraries and the codecs
+// only they bring are never loaded (the loader lists what it loads). Text is still measured with the
+// font library, which brings SDL itself.
+TEST(CommandLine, AHeadlessRunLoadsNoImageOrSoundLibrary) {
+    testsupport::TempDir dir;
+    setenv("LD_DEBUG", "files", 1);
+    auto run = apptests::RunGame(dir, "--frames 60 --data " + apptests::Quoted(dir.File("data")));
+    unsetenv("LD_DEBUG");
+    ASSERT_EQ(run.code, 0) << run.output;
+    ASSERT_NE(run.output.find("libstdc++"), std::string::npos) << run.output;
+    for (const char* library : {"libSDL2_image", "libSDL2_mixer", "libjpeg", "libtiff", "libwebp",
+                                "libfluidsynth", "libmodplug", "libopusfile"}) {
+        EXPECT_EQ(run.output.find(library), std::string::npos) << library;
+    }
+}
+
 TEST(CommandLine, TheDataFolderKeepsTheLastFiveRunsLogs) {
     testsupport::TempDir dir;
     for (int seed = 1; seed <= 7; ++seed) {

@@ -34,7 +34,7 @@ float Pow1000Computed(std::int32_t n) {
     return static_cast<float>(std::pow(1000.0, static_cast<double>(n)));
 }
 
-float Pow1000(std::int32_t n) {
+[[gnu::always_inline]] inline float Pow1000(std::int32_t n) {
     static const auto table = [] {
         std::array<float, PowTableHigh - PowTableLow + 1> t{};
         for (std::int32_t i = PowTableLow; i <= PowTableHigh; ++i) {
@@ -289,14 +289,21 @@ BigNumber& BigNumber::operator/=(const BigNumber& other) {
 // The operand choice is by exponent, as saved amounts were always added: only the comparison
 // operators look at values.
 BigNumber operator+(const BigNumber& a, const BigNumber& b) {
-    if (RawGreater(a, b)) {
-        float scaled = b.coefficient_ * Pow1000(WrapSub(b.exponent_, a.exponent_));
-        float sum = a.coefficient_ + scaled;
-        return BigNumber(sum, a.exponent_);
+    // The sum is the same computation either way round, so the operands are picked without a
+    // branch (which random operands would mispredict half the time).
+    bool aFirst = RawGreater(a, b);
+    const BigNumber& high = aFirst ? a : b;
+    const BigNumber& low = aFirst ? b : a;
+    float scaled = low.coefficient_ * Pow1000(WrapSub(low.exponent_, high.exponent_));
+    float sum = high.coefficient_ + scaled;
+    // Already normal (the constructor would change nothing): most sums stay in [1, 1000).
+    if (sum < 1000.0f && (sum >= 1.0f || high.exponent_ <= 0)) {
+        BigNumber result;
+        result.coefficient_ = sum;
+        result.exponent_ = high.exponent_;
+        return result;
     }
-    float scaled = a.coefficient_ * Pow1000(WrapSub(a.exponent_, b.exponent_));
-    float sum = b.coefficient_ + scaled;
-    return BigNumber(sum, b.exponent_);
+    return BigNumber(sum, high.exponent_);
 }
 
 BigNumber operator-(const BigNumber& a, const BigNumber& b) {

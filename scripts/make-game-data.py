@@ -279,6 +279,8 @@ for path, cls, asset_id in (
         ("Scenes/s_EmptyPage", "SceneLoaderReactiveAsset", "s_EmptyPage"),
         ("Scenes/s_BattlePassPage", "SceneLoaderReactiveAsset", "s_BattlePassPage"),
         ("Scenes/s_PremiumBattlePassPopUp", "SceneLoaderReactiveAsset", "s_PremiumBattlePassPopUp"),
+        ("Scenes/s_LuckyDrawScreen", "SceneLoaderReactiveAsset", "s_LuckyDrawScreen"),
+        ("Scenes/s_LuckyDrawProbabilitiesPopUp", "SceneLoaderReactiveAsset", "s_LuckyDrawProbabilitiesPopUp"),
         ("Services/TimedAdPlacementManager", "TimedAdPlacementManagerReactiveAsset", ""),
         ("Services/IncomeBuffAdPlacement", "IncomeBuffAdPlacementReactiveAsset", "")):
     write(path, cls, asset_id, None, use_default=False)

@@ -100,7 +100,7 @@ BP::TrackPresenter BuildTrackCell(const Services& s, const sys::Ref<GameObject>&
     reward->multiRewardImage = Rect("MultiReward", cell, {{0.04f, 0.42f}, {0.3f, 0.94f}});
     reward->singleRewardImage = Rect("SingleReward", cell, {{0.04f, 0.42f}, {0.3f, 0.94f}});
     reward->rewardTexts = {
-        View(Label("RewardText", cell, {{0.32f, 0.42f}, {0.98f, 0.94f}}, "", 30.0f, Colors::Title))};
+        View(Label("RewardText", cell, {{0.32f, 0.42f}, {0.98f, 0.94f}}, "", 22.0f, Colors::Title))};
     reward->rewardTextFormat = "{amount} {name}";
     BP::TrackPresenter presenter;
     presenter.RewardPresenter = reward;
@@ -324,9 +324,9 @@ void BuildLuckyDrawScreen(const Services& s) {
     screen->costView.presentationProvider->SetAsset(s.provider());
     screen->costView.texts.push_back({"Spin for {amount} {name}", View(cost), {}});
     screen->spinButton =
-        Button("SpinButton", canvas, {{0.2f, 0.13f}, {0.8f, 0.21f}}, "Spin", Colors::Accept, 52.0f);
+        Button("SpinButton", canvas, {{0.08f, 0.13f}, {0.62f, 0.21f}}, "Spin", Colors::Accept, 52.0f);
     screen->probabilityButton =
-        Button("ProbabilityButton", canvas, {{0.72f, 0.86f}, {0.95f, 0.9f}}, "Odds", Colors::Neutral, 28.0f);
+        Button("ProbabilityButton", canvas, {{0.66f, 0.13f}, {0.92f, 0.21f}}, "Odds", Colors::Neutral, 40.0f);
     auto odds = screen->probabilityButton->GetGameObject()->AddComponent<SceneManagement::LoadSceneButton>();
     odds->button = screen->probabilityButton;
     odds->Model()->SetAsset(s.loader(Scenes::LuckyDrawProbabilitiesPopUp));

@@ -1,4 +1,5 @@
 #include "BigNumbers/BigNumber.h"
+#include "support/CultureScope.h"
 #include "system/CultureInfo.h"
 #include "system/Exceptions.h"
 
@@ -258,7 +259,7 @@ const DisplayCase kDisplay[] = {
 };
 
 TEST(BigNumberTest, DisplaysInTheInvariantCulture) {
-    sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::InvariantCulture());
+    testsupport::CultureScope invariant("");
     for (const auto& c : kDisplay) {
         EXPECT_EQ(Make(c.value).ToString(), c.invariant);
     }
@@ -271,14 +272,13 @@ TEST(BigNumberTest, DisplaysInTheInvariantCulture) {
 }
 
 TEST(BigNumberTest, DisplaysWithTheCurrentCulturesSeparators) {
-    sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::Get("de-DE"));
+    testsupport::CultureScope german("de-DE");
     for (const auto& c : kDisplay) {
         EXPECT_EQ(Make(c.value).ToString(), c.german);
     }
     EXPECT_EQ(BigNumber(150.25f, 1).ToStringAlwaysShowDecimals(), "150,25k");
     // Data is parsed in the invariant culture whatever the current one is.
     EXPECT_EQ(BigNumber::Parse("1.5"), BigNumber(1.5f, 0));
-    sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::InvariantCulture());
 }
 
 TEST(BigNumberTest, ConvertsToWholeNumbers) {

@@ -3,6 +3,7 @@
 #include "CSVParsing/Table.h"
 #include "CSVParsing/TextAssetCSVParser.h"
 #include "engine/AssetDatabase.h"
+#include "support/CultureScope.h"
 #include "support/TestSupport.h"
 #include "system/Exceptions.h"
 
@@ -156,8 +157,7 @@ TEST(TableItemTest, CellConversions) {
 }
 
 TEST(TableItemTest, NumbersAreInvariantWhateverTheCulture) {
-    const auto previous = sys::CultureInfo::CurrentCulture();
-    sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::Get("de-DE"));
+    testsupport::CultureScope german("de-DE");
     ColumnData data;
     data.insert("f", {"1.5"});
     data.insert("bundle.float", {"dust:2,5"});
@@ -165,7 +165,6 @@ TEST(TableItemTest, NumbersAreInvariantWhateverTheCulture) {
     EXPECT_FLOAT_EQ(item.Get<float>("f"), 1.5f);
     // Bundles read their fractions in the current culture, as their records parse them.
     EXPECT_FLOAT_EQ(item.Get<SerializableInventoryItemCollection>("bundle").FloatItems()[0].Amount(), 2.5f);
-    sys::CultureInfo::SetCurrentCulture(previous);
 }
 
 TEST(TableItemTest, InventoryBundlesFromFourColumns) {

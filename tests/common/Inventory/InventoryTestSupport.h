@@ -5,6 +5,7 @@
 #include "Inventory/Runtime/Items/Collections/IInventoryItemCollection.h"
 #include "Inventory/Runtime/Items/SimpleInventoryItem.h"
 #include "Inventory/Runtime/Items/StackableInventoryItems/StackableInventoryItem.h"
+#include "support/CultureScope.h"
 #include "system/CultureInfo.h"
 
 #include <cstdint>
@@ -47,17 +48,6 @@ private:
     sys::Ref<rx::IDisposable> remove_;
 };
 
-// Switches the current culture for one test.
-class CultureScope {
-public:
-    explicit CultureScope(const std::string& name) : previous_(sys::CultureInfo::CurrentCulture()) {
-        sys::CultureInfo::SetCurrentCulture(name.empty() ? sys::CultureInfo::InvariantCulture()
-                                                         : sys::CultureInfo::Get(name));
-    }
-    ~CultureScope() { sys::CultureInfo::SetCurrentCulture(previous_); }
-
-private:
-    sys::CultureInfo previous_;
-};
+using testsupport::CultureScope;
 
 } // namespace inventorytests

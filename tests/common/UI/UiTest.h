@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "support/CultureScope.h"
 #include "support/TestSupport.h"
 #include "system/CultureInfo.h"
 
@@ -11,14 +12,7 @@
 #include <memory>
 #include <string>
 
-// Sets the current culture for one test and puts the previous one back.
-struct CultureScope {
-    explicit CultureScope(const sys::CultureInfo& culture) : previous(sys::CultureInfo::CurrentCulture()) {
-        sys::CultureInfo::SetCurrentCulture(culture);
-    }
-    ~CultureScope() { sys::CultureInfo::SetCurrentCulture(previous); }
-    sys::CultureInfo previous;
-};
+using testsupport::CultureScope;
 
 struct UiTest : ::testing::Test {
     testsupport::TempDir dir;

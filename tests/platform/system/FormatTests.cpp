@@ -1,3 +1,4 @@
+#include "support/CultureScope.h"
 #include "system/CultureInfo.h"
 #include "system/Format.h"
 #include "system/NumberFormatting.h"
@@ -166,13 +167,11 @@ TEST(NumberFormatTest, UnknownCultureAndPosixLocales) {
 }
 
 TEST(NumberFormatTest, CurrentCultureIsUsedByFormat) {
-    sys::CultureInfo previous = sys::CultureInfo::CurrentCulture();
     sys::CultureInfo custom;
     custom.NumberFormat().SetNumberDecimalSeparator(",");
-    sys::CultureInfo::SetCurrentCulture(custom);
+    testsupport::CultureScope scope(custom);
     EXPECT_EQ(sys::Format("{0}", 1.5f), "1,5");
     EXPECT_EQ(sys::ToString(2.25), "2,25");
-    sys::CultureInfo::SetCurrentCulture(previous);
 }
 
 TEST(CompositeFormatTest, ItemsAlignmentAndBraces) {

@@ -133,9 +133,10 @@ struct EndToEndTest : UiTest {
     sys::Ref<Inventory::Presentation::OutOfCurrencyOfferPopUpHandlerPresenter> presenter;
     sys::Ref<ShopOfferInAppPurchasePurchaseOptionPresenter> buyPresenter;
 
+    testsupport::CultureScope invariantCulture{""};
+
     void SetUp() override {
         UiTest::SetUp();
-        sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::InvariantCulture());
         engine->App().SetScreenSize(400, 300);
         overlaySubscription = overlay->Text()->Subscribe(
             [this](const OverlayText::IOverlayTextController::OverlayTextSignal& s) {

@@ -19,7 +19,6 @@ sys::Ref<InventoryItemPresentationConfig> Config(const std::string& typeId, cons
 
 void PresentationTest::SetUp() {
     UiTest::SetUp();
-    sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::InvariantCulture());
     provider = sys::MakeRef<InventoryItemPresentationProvider>(
         std::vector<sys::Ref<InventoryItemPresentationConfig>>{
             Config("gems", "Gem", "Gems"), Config("coins", "Coin", "Coins", true),

@@ -41,6 +41,7 @@ sys::Ref<Kavo::Inventory::InventoryItemPresentationConfig> Config(const std::str
                                                                   bool doNotPresentNegative = false);
 
 struct PresentationTest : UiTest {
+    testsupport::CultureScope invariantCulture{""};
     sys::Ref<Kavo::Inventory::InventoryItemPresentationProvider> provider;
 
     void SetUp() override;

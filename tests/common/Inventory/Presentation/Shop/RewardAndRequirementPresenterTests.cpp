@@ -67,9 +67,10 @@ struct RewardPresenterTest : UiTest {
                 sys::MakeRef<StackableInventoryItem<float>>("soft", 0.0f)});
     sys::Ref<RecordingFlyingIcons> icons = sys::MakeRef<RecordingFlyingIcons>();
 
+    testsupport::CultureScope invariantCulture{""};
+
     void SetUp() override {
         UiTest::SetUp();
-        sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::InvariantCulture());
         provider = sys::MakeRef<Kavo::Inventory::InventoryItemPresentationProvider>(
             std::vector<sys::Ref<Kavo::Inventory::InventoryItemPresentationConfig>>{
                 Kavo::Inventory::InventoryItemPresentationConfig::Builder()

@@ -75,9 +75,10 @@ struct PresenterTest : UiTest {
     sys::Ref<shoptests::FakeRewardedAd> ad = sys::MakeRef<shoptests::FakeRewardedAd>();
     sys::Ref<Kavo::Inventory::InventoryItemPresentationProvider> provider;
 
+    testsupport::CultureScope invariantCulture{""};
+
     void SetUp() override {
         UiTest::SetUp();
-        sys::CultureInfo::SetCurrentCulture(sys::CultureInfo::InvariantCulture());
         provider = sys::MakeRef<Kavo::Inventory::InventoryItemPresentationProvider>(
             std::vector<sys::Ref<InventoryItemPresentationConfig>>{InventoryItemPresentationConfig::Builder()
                                                                        .SetTypeId("gems")

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "rx/ReactiveProperty.h"
-#include "support/TestSupport.h"
+#include "support/HeadlessEngine.h"
 
 #include <map>
 #include <string>
@@ -31,10 +31,8 @@ protected:
     }
 };
 
-class SceneFixture {
+class SceneFixture : public testsupport::HeadlessEngine {
 public:
-    SceneFixture() { sys::Log::SetStderrEnabled(false); }
-
     // Registers a builder that makes one root object named after the scene, with a SceneRoot
     // when asked, and counts its builds.
     void Register(const std::string& name, bool withRoot = true,
@@ -74,12 +72,6 @@ public:
         return manager;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine.Step(1.0 / 60.0);
-        }
-    }
-
     // The back key, pressed for one frame.
     void PressBack() {
         engine.GetInput().InjectKeyPress(engine::KeyCode::Escape);
@@ -99,8 +91,6 @@ public:
         return scene && scene->IsLoaded();
     }
 
-    testsupport::LogCapture log;
-    engine::Engine engine;
     sys::Ref<RecordingQueue> queue = sys::MakeRef<RecordingQueue>();
     sys::Ref<KavoSceneManager> manager;
     std::map<std::string, sys::Ref<rx::ReactiveProperty<bool>>> flags;

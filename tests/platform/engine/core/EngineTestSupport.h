@@ -1,39 +1,20 @@
-// A fresh engine per test, with its data folder in a temporary folder and the log captured.
+// A fresh headless engine per test (testsupport::HeadlessEngine), and a behaviour that records its
+// callbacks.
 #pragma once
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "support/TestSupport.h"
+#include "support/HeadlessEngine.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace enginetest {
 
-class EngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test, public testsupport::HeadlessEngine {
 protected:
-    testsupport::LogCapture log;
-    testsupport::TempDir dir;
-    // Before the engine: the engine's shutdown still records into it.
-    std::vector<std::string> calls;
-    engine::Engine engine{engine::EngineOptions{true, dir.Path(), dir.Path() + "/assets", nullptr, "1.2.3"}};
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine.Step(1.0 / 60.0);
-        }
-    }
-    // Steps until `done` holds (at most `limit` frames); returns the frames stepped.
-    int StepUntil(const std::function<bool()>& done, int limit = 600) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step();
-            ++frames;
-        }
-        return frames;
-    }
+    EngineTest() : HeadlessEngine("1.2.3") {}
 };
 
 // Records its callbacks as "<object>.<callback>" into a shared list.

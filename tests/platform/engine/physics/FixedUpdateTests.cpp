@@ -57,7 +57,9 @@ TEST_F(FixedUpdateTest, EachFrameRunsTheFixedStepsItsTimeCompletes) {
     for (const Case& c : {Case{"30 fps", 30.0}, Case{"60 fps", 60.0}, Case{"144 fps", 144.0}}) {
         SCOPED_TRACE(c.name);
         testsupport::TempDir freshDir;
-        Engine fresh{EngineOptions{true, freshDir.Path(), freshDir.Path() + "/assets", nullptr, "1"}};
+        Engine fresh{EngineOptions{.persistentDataPath = freshDir.Path(),
+                                   .assetsRoot = freshDir.Path() + "/assets",
+                                   .version = "1"}};
         auto counter = GameObject::Create("counter")->AddComponent<FixedCounter>();
         int streamed = 0, awaited = 0;
         auto sub = rx::EveryFixedUpdate()->Subscribe([&](std::int64_t) { ++streamed; });

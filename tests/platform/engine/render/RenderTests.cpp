@@ -29,7 +29,8 @@ class RenderTest : public ::testing::Test {
 protected:
     testsupport::LogCapture log;
     testsupport::TempDir dir;
-    Engine engine{EngineOptions{true, dir.Path(), dir.Path() + "/assets", nullptr, "1.0"}};
+    Engine engine{EngineOptions{
+        .persistentDataPath = dir.Path(), .assetsRoot = dir.Path() + "/assets", .version = "1.0"}};
 
     RenderTest() {
         engine.App().SetScreenSize(200, 100);

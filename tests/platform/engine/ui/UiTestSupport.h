@@ -5,17 +5,14 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "support/TestSupport.h"
+#include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
 namespace uitest {
 
-class UiTest : public ::testing::Test {
+class UiTest : public ::testing::Test, public testsupport::HeadlessEngine {
 protected:
-    testsupport::LogCapture log;
-    testsupport::TempDir dir;
-    engine::Engine engine{engine::EngineOptions{true, dir.Path(), dir.Path() + "/assets", nullptr, "1.0"}};
     sys::Ref<engine::GameObject> canvasObject;
     sys::Ref<engine::Canvas> canvas;
 
@@ -41,11 +38,6 @@ protected:
         auto go = Child(name, size, std::move(parent));
         Rect(go)->SetAnchoredPosition(anchored);
         return go->AddComponent<engine::Image>();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine.Step(1.0 / 60.0);
-        }
     }
 };
 

@@ -173,6 +173,8 @@ tasks::Task<> LuckyDrawUIPresenter::Animate(sys::Ref<LuckyDrawUIPresenter> self,
     std::weak_ptr<engine::Component> weak = self;
     auto stillHere = [&] { return self->IsAlive() && self->lifetime_ == lifetime; };
     std::exception_ptr failure;
+    sys::Ref<LuckyDrawItemEntryPresenter> highlighted;
+    bool abandoned = false;
     try {
         auto& result = self->itemEntries.at(static_cast<std::size_t>(resultSlot));
         if (!result) {
@@ -188,7 +190,6 @@ tasks::Task<> LuckyDrawUIPresenter::Animate(sys::Ref<LuckyDrawUIPresenter> self,
         if (unclaimed >= 2) {
             float t = 0.0f;
             std::int32_t step = -1;
-            sys::Ref<LuckyDrawItemEntryPresenter> highlighted;
             while (t < duration) {
                 const auto s =
                     static_cast<std::int32_t>(std::floor(self->selectionAnimationCurve.Evaluate(t)));
@@ -204,13 +205,18 @@ tasks::Task<> LuckyDrawUIPresenter::Animate(sys::Ref<LuckyDrawUIPresenter> self,
                 }
                 co_await tasks::NextFrame();
                 if (!stillHere()) {
-                    co_return;
+                    // The screen went away or changed model: the spin still ends below.
+                    abandoned = true;
+                    break;
                 }
                 t += engine::Time::DeltaTime();
             }
             if (highlighted) {
                 highlighted->SetHighlightEnabled(false, false);
             }
+        }
+        if (abandoned) {
+            throw sys::OperationCanceledException();
         }
         Blink(weak, resultSlot).Forget();
         const float claimAt =
@@ -244,6 +250,10 @@ tasks::Task<> LuckyDrawUIPresenter::Animate(sys::Ref<LuckyDrawUIPresenter> self,
     if (failure) {
         try {
             std::rethrow_exception(failure);
+        } catch (const sys::OperationCanceledException&) {
+            if (highlighted) {
+                highlighted->SetHighlightEnabled(false, false);
+            }
         } catch (const std::exception& e) {
             sys::Log::Error(std::string("The lucky draw's spin animation failed: ") + e.what());
         }

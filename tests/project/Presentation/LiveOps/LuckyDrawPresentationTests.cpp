@@ -167,6 +167,25 @@ TEST_F(LuckyDrawScreen, ASpinThatFailsIsLoggedAndLeavesTheScreenClosable) {
     EXPECT_EQ(rig.drawLoader->unloads, 1);
 }
 
+TEST_F(LuckyDrawScreen, AScreenHiddenDuringTheRouletteEndsItsSpinAndClosesWhenShownAgain) {
+    rig.MakeDraw(std::vector<float>(8, 1.0f), EightRewards);
+    rig.Open(Screen);
+    auto ui = screen();
+    rig.Find<engine::Button>(Screen, "SpinButton")->Press();
+    rig.Frames(30);
+    ASSERT_TRUE(ui->IsSpinning());
+    ui->GetGameObject()->SetActive(false);
+    rig.Frames(2);
+    ui->GetGameObject()->SetActive(true);
+    rig.Frames(2);
+    EXPECT_FALSE(ui->IsSpinning());
+    for (const auto& entry : ui->itemEntries) {
+        EXPECT_FALSE(entry->IsHighlighted());
+    }
+    rig.Find<engine::Button>(Screen, "CloseButton")->Press();
+    EXPECT_EQ(rig.drawLoader->unloads, 1);
+}
+
 TEST_F(LuckyDrawScreen, SlotsShowTheirRarityColoursAmountsAndTheNextPrice) {
     rig.MakeDraw(std::vector<float>(8, 1.0f), EightRewards);
     rig.Open(Screen);

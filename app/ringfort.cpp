@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/IRenderer.h"
+#include "engine/render/SdlWindowRenderer.h"
 #include "services/cloud/CloudBackend.h"
 #include "services/crashreporting/CrashReporter.h"
 #include "system/CultureInfo.h"
@@ -16,6 +18,7 @@
 #include "system/Format.h"
 #include "system/Log.h"
 
+#include <SDL_events.h>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -33,13 +36,6 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
-
-#ifdef RINGFORT_HAS_RENDERER
-#include "engine/render/IRenderer.h"
-#include "engine/render/SdlWindowRenderer.h"
-
-#include <SDL_events.h>
-#endif
 
 namespace {
 
@@ -345,7 +341,6 @@ int main(int argc, char** argv) {
         bot->Start();
     }
 
-#ifdef RINGFORT_HAS_RENDERER
     bool minimised = false;
     auto renderer = engine::CreateRenderer(engine, options.headless);
     const bool windowed = renderer && renderer->IsWindowed();
@@ -364,24 +359,13 @@ int main(int argc, char** argv) {
             }
         });
     }
-#else
-    const bool windowed = false;
-    if (!options.headless) {
-        sys::Log::Info("No window renderer in this build; running headless");
-    }
-#endif
 
     bool screenshotOk = true;
     auto takeScreenshot = [&] {
         if (options.screenshot.empty()) {
             return;
         }
-#ifdef RINGFORT_HAS_RENDERER
         screenshotOk = renderer && renderer->SaveScreenshot(options.screenshot);
-#else
-        sys::Log::Error("Cannot write " + options.screenshot + ": this build has no renderer");
-        screenshotOk = false;
-#endif
     };
 
     if (!windowed) {
@@ -398,7 +382,6 @@ int main(int argc, char** argv) {
         });
         headless.Run(options.frames);
     } else {
-#ifdef RINGFORT_HAS_RENDERER
         using clock = std::chrono::steady_clock;
         // The game's target frame rate paces the window; 60 until the game sets one.
         auto frameTime = [&engine] {
@@ -432,7 +415,6 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(now + frameTime());
         }
         engine.Shutdown();
-#endif
     }
     if (bot) {
         bot->Stop();

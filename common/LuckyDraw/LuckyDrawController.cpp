@@ -4,6 +4,7 @@
 #include "rx/Operators.h"
 #include "system/Cast.h"
 #include "system/Exceptions.h"
+#include "system/Int128.h"
 #include "system/Log.h"
 #include "tasks/Awaitables.h"
 
@@ -19,14 +20,14 @@ constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
 // A point of time given in ticks, held within the calendar's range rather than failing on data
 // far in the future.
-sys::DateTimeOffset ClampedUtc(__int128 utcTicks) {
-    const auto max = static_cast<__int128>(sys::DateTimeOffset::MaxValue().UtcTicks());
+sys::DateTimeOffset ClampedUtc(sys::Int128 utcTicks) {
+    const auto max = static_cast<sys::Int128>(sys::DateTimeOffset::MaxValue().UtcTicks());
     return sys::DateTimeOffset::FromUtcTicks(
-        static_cast<std::int64_t>(std::clamp<__int128>(utcTicks, 0, max)));
+        static_cast<std::int64_t>(std::clamp<sys::Int128>(utcTicks, 0, max)));
 }
 
 sys::DateTimeOffset AtUnixSeconds(std::int64_t seconds) {
-    return ClampedUtc(UnixEpochTicks + static_cast<__int128>(seconds) * sys::TimeSpan::TicksPerSecond);
+    return ClampedUtc(UnixEpochTicks + static_cast<sys::Int128>(seconds) * sys::TimeSpan::TicksPerSecond);
 }
 
 sys::TimeSpan NotNegative(sys::TimeSpan span) {
@@ -184,8 +185,8 @@ sys::TimeSpan LuckyDrawController::CyclePeriod() const {
 
 sys::DateTimeOffset LuckyDrawController::CycleStart(std::int64_t index) const {
     return ClampedUtc(
-        static_cast<__int128>(AtUnixSeconds(defaultEvent_->StartTimestampInSeconds).UtcTicks()) +
-        static_cast<__int128>(index) * CyclePeriod().Ticks());
+        static_cast<sys::Int128>(AtUnixSeconds(defaultEvent_->StartTimestampInSeconds).UtcTicks()) +
+        static_cast<sys::Int128>(index) * CyclePeriod().Ticks());
 }
 
 void LuckyDrawController::Initialize() {

@@ -2,6 +2,7 @@
 
 #include "system/CultureInfo.h"
 #include "system/Exceptions.h"
+#include "system/Int128.h"
 
 #include <cmath>
 
@@ -26,9 +27,9 @@ std::int64_t ToTicks(double value, double scale) {
 std::int64_t FromParts(std::int64_t days, std::int64_t hours, std::int64_t minutes, std::int64_t seconds,
                        std::int64_t milliseconds) {
     // Summed in milliseconds first, as the original does, so the range check is exact.
-    __int128 ms =
-        (static_cast<__int128>(days) * 86400 + hours * 3600 + minutes * 60 + seconds) * 1000 + milliseconds;
-    __int128 ticks = ms * TimeSpan::TicksPerMillisecond;
+    Int128 ms =
+        (static_cast<Int128>(days) * 86400 + hours * 3600 + minutes * 60 + seconds) * 1000 + milliseconds;
+    Int128 ticks = ms * TimeSpan::TicksPerMillisecond;
     if (ticks > INT64_MAX || ticks < INT64_MIN) {
         throw ArgumentOutOfRangeException(kOverflow);
     }

@@ -93,9 +93,6 @@ static void ExpectWholeLoadingScene(bool windowed) {
     const std::string file = dir.File("frame.png");
     // Early enough that the loading screen has not begun to fade, even in a slow window run.
     auto run = Ringfort(dir, "--frames 30 --seed 3 --screenshot '" + file + "'", windowed);
-    if (run.output.find("this build has no renderer") != std::string::npos) {
-        GTEST_SKIP() << "the renderers are not built yet";
-    }
     ASSERT_EQ(run.code, 0) << run.output;
     if (windowed) {
         ASSERT_EQ(run.output.find("Running without a window"), std::string::npos) << run.output;
@@ -126,9 +123,6 @@ TEST(Ringfort, ScreenshotOfTheLoadingScene) {
     testsupport::TempDir dir;
     const std::string file = dir.File("f.png");
     auto run = Ringfort(dir, "--frames 120 --screenshot '" + file + "'");
-    if (run.output.find("this build has no renderer") != std::string::npos) {
-        GTEST_SKIP() << "the renderers are not built yet";
-    }
     EXPECT_EQ(run.code, 0) << run.output;
     std::ifstream png(file, std::ios::binary);
     char magic[4] = {};

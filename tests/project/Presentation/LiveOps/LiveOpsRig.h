@@ -35,6 +35,7 @@
 #include "rx/ReactiveProperty.h"
 #include "services/crashreporting/CrashReporter.h"
 #include "services/store/LocalStore.h"
+#include "support/CultureScope.h"
 #include "support/TestSupport.h"
 
 #include <memory>
@@ -72,8 +73,16 @@ inline SerializableInventoryItemCollection Items(const std::string& simple, cons
     return SerializableInventoryItemCollection::Parse(simple, ints, "", "", ':', '|');
 }
 
+// The current culture with the start-up's percent pattern: "25%", not "25 %".
+inline sys::CultureInfo StartUpCulture() {
+    auto culture = sys::CultureInfo::Get(sys::CultureInfo::CurrentCulture().Name());
+    culture.NumberFormat().SetPercentPositivePattern(1);
+    return culture;
+}
+
 struct Rig {
     testsupport::LogCapture log;
+    testsupport::CultureScope culture{StartUpCulture()};
     testsupport::TempDir dir;
     std::unique_ptr<engine::Engine> engine = [this] {
         engine::EngineOptions options;
@@ -138,10 +147,6 @@ struct Rig {
         Fill<Kavo::SceneManagement::SceneLoaderReactiveAsset>(
             std::string("Scenes/") + boot::Scenes::LuckyDrawProbabilitiesPopUp, oddsLoader);
         premium->Initialize();
-        // As the start-up sets it: "25%", not "25 %".
-        auto culture = sys::CultureInfo::Get(sys::CultureInfo::CurrentCulture().Name());
-        culture.NumberFormat().SetPercentPositivePattern(1);
-        sys::CultureInfo::SetCurrentCulture(culture);
     }
     ~Rig() {
         if (pass) {

@@ -1,5 +1,7 @@
 #include "Cameras/ParallaxBackground.h"
 
+#include "system/Weakly.h"
+
 namespace Kavo::Cameras {
 
 void ParallaxBackground::Awake() {
@@ -8,15 +10,14 @@ void ParallaxBackground::Awake() {
 }
 
 void ParallaxBackground::OnModelChanged(const sys::Ref<engine::Camera>& model) {
-    std::weak_ptr<engine::Component> weak = weak_from_this();
     std::weak_ptr<engine::Camera> weakCamera = model;
-    ModelSubscriptions().Add(engine::Camera::OnCameraUpdated()->Subscribe([weak, weakCamera](const auto&) {
-        auto self = std::static_pointer_cast<ParallaxBackground>(weak.lock());
-        auto camera = weakCamera.lock();
-        if (self && engine::Alive(camera)) {
-            self->Follow(*camera);
-        }
-    }));
+    ModelSubscriptions().Add(engine::Camera::OnCameraUpdated()->Subscribe(
+        sys::Weakly(*this, [weakCamera](ParallaxBackground& self, const auto&) {
+            auto camera = weakCamera.lock();
+            if (engine::Alive(camera)) {
+                self.Follow(*camera);
+            }
+        })));
 }
 
 void ParallaxBackground::Follow(const engine::Camera& camera) {

@@ -1,5 +1,7 @@
 #include "Audio/Presentation/AudioVolumeToggle.h"
 
+#include "system/Weakly.h"
+
 namespace Kavo::Audio::Presentation {
 
 void AudioVolumeToggle::OnModelChanged(const sys::Ref<IAudioController>& model) {
@@ -7,16 +9,13 @@ void AudioVolumeToggle::OnModelChanged(const sys::Ref<IAudioController>& model) 
         return;
     }
     toggle->SetIsOn(Volume(*model)->Value() > 0.0f);
-    std::weak_ptr<engine::Component> weak = weak_from_this();
     std::weak_ptr<IAudioController> weakModel = model;
-    ModelSubscriptions().Add(
-        toggle->OnValueChangedAsObservable()->Subscribe([weak, weakModel](const bool& on) {
-            auto self = std::static_pointer_cast<AudioVolumeToggle>(weak.lock());
-            auto m = weakModel.lock();
-            if (self && m) {
-                self->SetVolume(*m, on ? 1.0f : 0.0f);
+    ModelSubscriptions().Add(toggle->OnValueChangedAsObservable()->Subscribe(
+        sys::Weakly(*this, [weakModel](AudioVolumeToggle& self, bool on) {
+            if (auto m = weakModel.lock()) {
+                self.SetVolume(*m, on ? 1.0f : 0.0f);
             }
-        }));
+        })));
 }
 
 } // namespace Kavo::Audio::Presentation

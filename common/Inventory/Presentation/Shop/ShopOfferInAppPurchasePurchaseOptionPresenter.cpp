@@ -1,5 +1,7 @@
 #include "Inventory/Presentation/Shop/ShopOfferInAppPurchasePurchaseOptionPresenter.h"
 
+#include "system/Weakly.h"
+
 namespace Kavo::Shop::Presentation {
 
 void ShopOfferInAppPurchasePurchaseOptionPresenter::OnPurchaseOptionChanged(
@@ -10,16 +12,14 @@ void ShopOfferInAppPurchasePurchaseOptionPresenter::OnPurchaseOptionChanged(
                         "' has no price text");
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
     std::weak_ptr<InAppPurchasePurchaseOption> weakOption = purchaseOption;
-    priceSubscription_.Add(
-        purchaseOption->InAppPurchase()->IsAvailable()->Subscribe([weak, weakOption](const bool&) {
-            auto self = std::static_pointer_cast<ShopOfferInAppPurchasePurchaseOptionPresenter>(weak.lock());
+    priceSubscription_.Add(purchaseOption->InAppPurchase()->IsAvailable()->Subscribe(
+        sys::Weakly(*this, [weakOption](ShopOfferInAppPurchasePurchaseOptionPresenter& self, const bool&) {
             auto option = weakOption.lock();
-            if (self && self->IsAlive() && option && self->costText) {
-                self->costText->Set(option->LocalizedPrice());
+            if (self.IsAlive() && option && self.costText) {
+                self.costText->Set(option->LocalizedPrice());
             }
-        }));
+        })));
 }
 
 } // namespace Kavo::Shop::Presentation

@@ -1,5 +1,6 @@
 #include "Onboarding/OnboardingPointerPresenter.h"
 
+#include "Onboarding/OnboardingTapPassThrough.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -198,15 +199,8 @@ void OnboardingPointerPresenter::OnPointerClick(engine::PointerEventData& eventD
     if (!model_) {
         return;
     }
-    auto camera = std::dynamic_pointer_cast<engine::Camera>(eventData.pressEventCamera);
     for (const auto& [anchor, pointer] : model_->ActivePointers()->Entries()) {
-        auto rect = std::dynamic_pointer_cast<engine::RectTransform>(anchor ? anchor->Value() : nullptr);
-        if (!engine::Alive(rect) || !engine::RectTransformUtility::RectangleContainsScreenPoint(
-                                        *rect, eventData.position, camera.get())) {
-            continue;
-        }
-        if (auto handler = rect->GetGameObject()->GetComponentInChildren<engine::IPointerClickHandler>()) {
-            handler->OnPointerClick(eventData);
+        if (PassTapThrough(anchor, eventData)) {
             return;
         }
     }

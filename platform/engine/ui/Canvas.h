@@ -14,6 +14,17 @@ namespace engine {
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
+// The vertex data a canvas passes to its graphics' shaders beyond position, colour and first UV.
+enum class AdditionalCanvasShaderChannels : std::uint32_t {
+    None = 0,
+    TexCoord1 = 1,
+    TexCoord2 = 2,
+    TexCoord3 = 4,
+    Normal = 8,
+    Tangent = 16,
+    All = 31,
+};
+
 class Canvas : public Behaviour, public IRaycaster {
 public:
     std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::Canvas; }
@@ -23,7 +34,7 @@ public:
           worldCamera_(other.worldCamera_), planeDistance_(other.planeDistance_),
           sortingOrder_(other.sortingOrder_), overrideSorting_(other.overrideSorting_),
           sortingLayerId_(other.sortingLayerId_), scaleFactor_(other.scaleFactor_),
-          referencePixelsPerUnit_(other.referencePixelsPerUnit_) {}
+          referencePixelsPerUnit_(other.referencePixelsPerUnit_), shaderChannels_(other.shaderChannels_) {}
     ENGINE_CLONEABLE(Canvas)
     void RemapReferences(const CloneMap& map) override { map.Remap(worldCamera_); }
 
@@ -42,6 +53,9 @@ public:
     int SortingLayerID() const { return sortingLayerId_; }
     void SetSortingLayerID(int id) { sortingLayerId_ = id; }
     // Canvas units to screen pixels (set by a canvas scaler when there is one).
+    AdditionalCanvasShaderChannels AdditionalShaderChannels() const { return shaderChannels_; }
+    void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels channels) { shaderChannels_ = channels; }
+
     float ScaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float f) { scaleFactor_ = f > 0.0f ? f : 1.0f; }
     float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
@@ -89,6 +103,7 @@ private:
     int sortingLayerId_ = 0;
     float scaleFactor_ = 1.0f;
     float referencePixelsPerUnit_ = 100.0f;
+    AdditionalCanvasShaderChannels shaderChannels_ = AdditionalCanvasShaderChannels::None;
 };
 
 } // namespace engine

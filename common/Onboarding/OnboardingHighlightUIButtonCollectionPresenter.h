@@ -1,0 +1,66 @@
+// Hands each active button highlight an entry from a fixed pool, keeps the entry over its anchor
+// every frame, shows the input blocker and the dark background while a shown highlight asks for
+// them, and passes taps through to the highlighted control.
+#pragma once
+
+#include "Animations/ActiveHandler.h"
+#include "Onboarding/OnboardingHighlightUIButtonController.h"
+#include "Onboarding/OnboardingHighlightUIButtonEntryPresenter.h"
+#include "engine/EventSystem.h"
+#include "rx/Disposable.h"
+
+#include <vector>
+
+namespace Kavo::Onboarding {
+
+class OnboardingHighlightUIButtonCollectionPresenter
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<IOnboardingHighlightUIButtonController>,
+      public engine::IPointerClickHandler {
+public:
+    static constexpr const char* NoFreeEntryWarning =
+        "No more button highlights available! Consider increasing the pool size.";
+
+    OnboardingHighlightUIButtonCollectionPresenter() = default;
+    OnboardingHighlightUIButtonCollectionPresenter(
+        const OnboardingHighlightUIButtonCollectionPresenter& other)
+        : sys::Object(other), ReactiveAssetReferenceComponent<IOnboardingHighlightUIButtonController>(other),
+          inputBlocker(other.inputBlocker), background(other.background),
+          buttonHighlights(other.buttonHighlights) {}
+    ENGINE_CLONEABLE(OnboardingHighlightUIButtonCollectionPresenter)
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(inputBlocker);
+        map.Remap(background);
+        map.Remap(buttonHighlights);
+    }
+
+    sys::Ref<Animations::ActiveHandler> inputBlocker;
+    sys::Ref<Animations::ActiveHandler> background;
+    std::vector<sys::Ref<OnboardingHighlightUIButtonEntryPresenter>> buttonHighlights;
+
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+
+protected:
+    void Awake() override;
+    void OnModelChanged(const sys::Ref<IOnboardingHighlightUIButtonController>& model) override;
+    void OnModelChangedToNull() override;
+
+private:
+    struct Shown {
+        sys::Ref<OnboardingHighlightUIButton> highlight;
+        sys::Ref<OnboardingHighlightUIButtonEntryPresenter> entry;
+        sys::Ref<rx::CompositeDisposable> subscriptions;
+        sys::Ref<rx::SerialDisposable> follow;
+    };
+
+    void OnHighlightAdded(const ReactiveTransform& anchor,
+                          const sys::Ref<OnboardingHighlightUIButton>& highlight);
+    void OnAnchorChanged(const ReactiveTransform& anchor, const sys::Ref<engine::Transform>& value);
+    void OnHighlightRemoved(const ReactiveTransform& anchor);
+    void Follow(const ReactiveTransform& anchor);
+    void UpdateBlockerAndBackground();
+
+    std::vector<sys::Ref<OnboardingHighlightUIButtonEntryPresenter>> buttonHighlightPool_;
+    sys::OrderedMap<ReactiveTransform, Shown> activeHighlights_;
+};
+
+} // namespace Kavo::Onboarding

@@ -82,7 +82,7 @@ struct PlayedGame {
 // are among them; "allocation-free frames" counts the frames that made no allocation at all.
 void BattleFrameLevel1(benchmark::State& state) {
     PlayedGame game(1);
-    if (!game.UntilBattle(4)) {
+    if (!game.UntilBattle(1)) {
         state.SkipWithError("the battle did not begin");
         return;
     }

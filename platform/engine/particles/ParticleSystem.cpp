@@ -299,8 +299,11 @@ void ParticleSystem::Simulate(float seconds) {
         }
     }
     bool collide = collisionEnabled_ && !targets_.empty();
-    std::vector<Vector3> centers;
-    std::vector<bool> live;
+    // Buffers kept between steps, so a steady step allocates nothing.
+    auto& centers = targetCentres_;
+    auto& live = targetLive_;
+    centers.clear();
+    live.clear();
     if (collide) {
         for (const auto& t : targets_) {
             Vector3 c;

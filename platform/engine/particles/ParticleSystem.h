@@ -196,6 +196,10 @@ private:
     Vector3 ToSimulation(Vector3 world) const;
     Vector3 DirectionToWorld(Vector3 v) const;
 
+    // Scratch of a step: where each collision target is and whether it is there at all.
+    std::vector<Vector3> targetCentres_;
+    std::vector<bool> targetLive_;
+
     // settings
     float duration_ = 5.0f;
     bool loop_ = true;

@@ -26,6 +26,7 @@ public:
 
     tween::TweenManager manager;
     std::vector<LinkEntry> links;
+    std::vector<LinkEntry> spareLinks;
     std::vector<Watch> watches;
 
     void Frame(float scaled, float unscaled) {
@@ -35,8 +36,11 @@ public:
     }
 
     void CheckLinks() {
-        auto snapshot = std::move(links);
-        links.clear();
+        // The list is walked as it was; the kept links go to a vector that reuses the buffer of the
+        // last walk, so a steady frame allocates nothing.
+        std::vector<LinkEntry> snapshot;
+        snapshot.swap(spareLinks);
+        snapshot.swap(links);
         for (auto& link : snapshot) {
             auto t = link.tween.lock();
             if (!t || !t->IsActive()) {
@@ -71,6 +75,8 @@ public:
             links.push_back(std::move(link));
         }
         // Links added by callbacks during the check were appended to the fresh vector already.
+        snapshot.clear();
+        spareLinks.swap(snapshot);
     }
 
     // Tweens that do not kill themselves on completion still release their awaiters.

@@ -2,14 +2,25 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
 CanvasGroup::Effect CanvasGroup::EffectAt(const GameObject& object) {
     Effect e;
     for (const GameObject* go = &object; go; go = go->ParentObject()) {
+        // Asked every frame by every selectable: the component list is read in place, by kind bits.
         bool stop = false;
-        for (const auto& g : go->GetComponents<CanvasGroup>()) {
+        const Canvas* canvas = nullptr;
+        for (const auto& c : go->Components()) {
+            std::uint32_t kinds = c->KindBits();
+            if (!canvas && (kinds & ComponentKinds::Canvas)) {
+                canvas = static_cast<const Canvas*>(c.get());
+            }
+            if (!(kinds & ComponentKinds::CanvasGroup)) {
+                continue;
+            }
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             if (!g->IsActiveAndEnabled()) {
                 continue;
             }
@@ -22,7 +33,7 @@ CanvasGroup::Effect CanvasGroup::EffectAt(const GameObject& object) {
         if (stop) {
             break;
         }
-        if (auto c = go->GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->IsRootCanvas()) {
+        if (canvas && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
             break;
         }
     }

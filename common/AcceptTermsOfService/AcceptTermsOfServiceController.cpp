@@ -48,4 +48,13 @@ void AcceptTermsOfServiceController::SetAppTrackingDetermined() {
     }
 }
 
+void AcceptTermsOfServiceController::Dispose() {
+    // The awaiting start-up holds this controller: an open wait would keep both alive for ever.
+    for (auto* source : {&acceptedSource_, &trackingSource_}) {
+        if (auto open = std::exchange(*source, nullptr)) {
+            open->TrySetCanceled();
+        }
+    }
+}
+
 } // namespace Kavo::AcceptTermsOfService

@@ -1,8 +1,10 @@
 // Asks the player to accept the terms of service once: the acceptance pop-up scene is loaded until
 // they accept, and the acceptance is kept in the stored settings so later starts pass at once. The
-// app-tracking decision that follows is made at once on this platform.
+// app-tracking decision that follows is made at once on this platform. Disposing it cancels a
+// wait still open, so a start-up ended before the player answered lets go of what it awaited.
 #pragma once
 
+#include "rx/Core.h"
 #include "system/Object.h"
 #include "tasks/Task.h"
 #include "tasks/TaskCompletionSource.h"
@@ -11,7 +13,7 @@
 
 namespace Kavo::AcceptTermsOfService {
 
-class AcceptTermsOfServiceController final : public sys::Object {
+class AcceptTermsOfServiceController final : public rx::IDisposable {
 public:
     static constexpr const char* AcceptedKey = "TERMS_OF_SERVICE_ACCEPTED";
 
@@ -26,6 +28,8 @@ public:
     tasks::Task<> DetermineAppTrackingAsync();
     void SetAppTrackingDetermined();
     bool IsAppTrackingDetermined() const { return true; }
+    // Cancels the open waits (their awaiters see OperationCanceledException).
+    void Dispose() override;
 
     const std::string& AcceptPopUpSceneName() const { return acceptPopUpSceneName_; }
 

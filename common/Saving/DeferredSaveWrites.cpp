@@ -28,6 +28,10 @@ void DeferredSaveWrites::Attach(sys::Ref<ISaveWrites> writer) {
 
 void DeferredSaveWrites::Dispose() {
     attached_->TrySetCanceled();
+    // An attached writer is let go too: it may hold what holds this.
+    auto ended = sys::MakeRef<tasks::TaskCompletionSource<sys::Ref<ISaveWrites>>>();
+    ended->TrySetCanceled();
+    attached_ = std::move(ended);
 }
 
 } // namespace Kavo::Saving

@@ -13,7 +13,8 @@ public:
     tasks::Task<> WhenChangesWritten() override;
     // Hands every wait, earlier and later, to the writer.
     void Attach(sys::Ref<ISaveWrites> writer);
-    // Waits not yet handed on end cancelled: nothing was written for them.
+    // Waits not yet handed on end cancelled: nothing was written for them. Later waits end
+    // cancelled too, and the writer is let go.
     void Dispose() override;
 
 private:

@@ -42,9 +42,14 @@ void Run(Continuation& continuation) {
 
 // The continuations handed over by coroutines that ended inside a Resume, as a stack shared by
 // the nested Resume calls: each drains only what lies above the level it found.
+struct HandedOver {
+    Continuation continuation;
+    // The ended task's state, held by the entry run last, so its callbacks can still reach it.
+    std::shared_ptr<TaskStateBase> owner;
+};
 struct Trampoline {
     std::coroutine_handle<> running;
-    std::vector<Continuation> handedOver;
+    std::vector<HandedOver> handedOver;
 };
 
 Trampoline& ThreadTrampoline() {
@@ -64,11 +69,11 @@ void Resume(std::coroutine_handle<> handle) {
     while (trampoline.handedOver.size() > base) {
         auto next = std::move(trampoline.handedOver.back());
         trampoline.handedOver.pop_back();
-        trampoline.running = next.handle;
-        if (next.handle) {
-            next.handle.resume();
+        trampoline.running = next.continuation.handle;
+        if (next.continuation.handle) {
+            next.continuation.handle.resume();
         } else {
-            RunCallback(next.callback);
+            RunCallback(next.continuation.callback);
         }
     }
     trampoline.running = outer;
@@ -149,7 +154,8 @@ void TaskStateBase::RunContinuations() {
     if (!first_) {
         return;
     }
-    // Continuations may drop the last handle to this state: keep what is run out of it.
+    // Continuations may drop the last other handle to this state: keep it and what is run out of it.
+    auto self = weak_from_this().lock();
     auto first = std::move(*first_);
     first_.reset();
     auto more = std::move(more_);
@@ -160,9 +166,9 @@ void TaskStateBase::RunContinuations() {
         auto& trampoline = ThreadTrampoline();
         trampoline.running = {};
         for (auto it = more.rbegin(); it != more.rend(); ++it) {
-            trampoline.handedOver.push_back(std::move(*it));
+            trampoline.handedOver.push_back(HandedOver{std::move(*it), std::exchange(self, nullptr)});
         }
-        trampoline.handedOver.push_back(std::move(first));
+        trampoline.handedOver.push_back(HandedOver{std::move(first), std::move(self)});
         return;
     }
     Run(first);

@@ -56,8 +56,10 @@ void Resume(std::coroutine_handle<> handle);
 // Whether `handle` is the coroutine that the innermost Resume is running now.
 bool IsResumedCoroutine(std::coroutine_handle<> handle) noexcept;
 
-// The shared state of a task without its result; Task<> uses it directly.
-class TaskStateBase {
+// The shared state of a task without its result; Task<> uses it directly. It keeps itself alive
+// while its continuations run, so callbacks may hold it weakly: a strong hold from a callback it
+// stores would keep a task that never ends alive for ever.
+class TaskStateBase : public std::enable_shared_from_this<TaskStateBase> {
 public:
     TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;

@@ -12,9 +12,9 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
             --all->remaining;
             continue;
         }
-        std::shared_ptr<detail::TaskStateBase> held = state;
-        state->AddContinuation(detail::Continuation{{}, [all, held] {
-                                                        const auto& done = held;
+        std::weak_ptr<detail::TaskStateBase> weak = state;
+        state->AddContinuation(detail::Continuation{{}, [all, weak] {
+                                                        const auto done = weak.lock();
                                                         if (!done || all->result->IsCompleted()) {
                                                             return;
                                                         }
@@ -46,9 +46,9 @@ Task<std::int32_t> WhenAny(std::vector<Task<>> tasks) {
             result->TrySetResult(static_cast<std::int32_t>(i));
             break;
         }
-        std::shared_ptr<detail::TaskStateBase> held = state;
-        state->AddContinuation(detail::Continuation{{}, [result, held, i] {
-                                                        const auto& done = held;
+        std::weak_ptr<detail::TaskStateBase> weak = state;
+        state->AddContinuation(detail::Continuation{{}, [result, weak, i] {
+                                                        const auto done = weak.lock();
                                                         if (!done || result->IsCompleted()) {
                                                             return;
                                                         }

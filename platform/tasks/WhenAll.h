@@ -75,11 +75,11 @@ requires(!std::is_void_v<T>) Task<std::vector<T>> WhenAll(std::vector<Task<T>> t
             }
             continue;
         }
-        // The callback holds the task's state: an ended coroutine's continuations may run after its
-        // frame, and with it the last other handle, is gone. Running the callback ends the hold.
-        std::shared_ptr<detail::TaskState<T>> held = state;
-        state->AddContinuation(detail::Continuation{{}, [all, held, i] {
-                                                        const auto& done = held;
+        // Held weakly, so a task that never ends is not kept alive by its own callback; a state
+        // keeps itself alive while it runs its callbacks.
+        std::weak_ptr<detail::TaskState<T>> weak = state;
+        state->AddContinuation(detail::Continuation{{}, [all, weak, i] {
+                                                        const auto done = weak.lock();
                                                         if (!done || all->result->IsCompleted()) {
                                                             return;
                                                         }
@@ -119,10 +119,10 @@ requires(!std::is_void_v<T>) Task<WhenAnyResult<T>> WhenAny(std::vector<Task<T>>
             result->TrySetResult(WhenAnyResult<T>{static_cast<std::int32_t>(i), T{}});
             break;
         }
-        std::shared_ptr<detail::TaskState<T>> held = state;
+        std::weak_ptr<detail::TaskState<T>> weak = state;
         state->AddContinuation(detail::Continuation{
-            {}, [result, held, i] {
-                const auto& done = held;
+            {}, [result, weak, i] {
+                const auto done = weak.lock();
                 if (!done || result->IsCompleted()) {
                     return;
                 }

@@ -194,12 +194,16 @@ TEST_F(BattlePassInstallTest, AFailedOrCancelledPurchaseGivesFalseAndUnlocksNoth
 }
 
 TEST_F(BattlePassInstallTest, APurchaseDeliveredAtTheNextStartWithoutARequestUnlocksTheTrackOnce) {
+    std::string fileWhenKilled;
     {
         // Paid, and the game killed before the pass's file held the track.
         auto killed = Start();
         store->DeliverUnrequested(PremiumId);
         EXPECT_EQ(Tracks(Pass(*killed)), (std::vector<std::int32_t>{0, 1}));
+        fileWhenKilled = testsupport::ReadFile(dir.File("battlepass.save"));
     }
+    // A closed game writes its changes on its way out; a killed one leaves the file as it was.
+    std::ofstream(dir.File("battlepass.save"), std::ios::binary | std::ios::trunc) << fileWhenKilled;
     EXPECT_EQ(States(), std::vector{LocalStore::TransactionState::Pending});
     ASSERT_TRUE(Saved());
     EXPECT_EQ(Saved()->UnlockedTracks, std::vector<std::int32_t>{0});

@@ -180,8 +180,12 @@ TEST(CommandLine, AStopSignalEndsTheRunAsAQuitDoes) {
         // Without --frames the run goes on in real time until the signal.
         const std::string command = "env -u RINGFORT_ASSETS " + apptests::Quoted(RINGFORT_BINARY) +
                                     " --headless --seed 5 --data " + apptests::Quoted(dir.Path()) + " > " +
+                                    apptests::Quoted(dir.File("out.txt")) + " 2>&1 & pid=$!; " +
+                                    // The first log line comes after the handlers are set (a
+                                    // sanitized build starts slowly).
+                                    "for i in $(seq 300); do grep -q ' seed 5' " +
                                     apptests::Quoted(dir.File("out.txt")) +
-                                    " 2>&1 & pid=$!; sleep 1; kill -" + signal + " $pid; wait $pid";
+                                    " && break; sleep 0.1; done; kill -" + signal + " $pid; wait $pid";
         const int status = std::system(("sh -c " + apptests::Quoted(command)).c_str());
         const std::string output = testsupport::ReadFile(dir.File("out.txt"));
         ASSERT_TRUE(WIFEXITED(status)) << output;

@@ -303,6 +303,44 @@ TEST_F(StartUpTest, ARetryAfterAFailureLeavesNothingOfTheFirstRun) {
     EXPECT_EQ(game.Big("soft-currency"), BigNumber(100.0f));
 }
 
+// A game closed at any point lets go of everything its start-up made: while the terms still wait
+// for the player, and once it plays.
+TEST_F(StartUpTest, AClosedGameKeepsNothingOfItsStartUpAlive) {
+    for (const bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "playing" : "waiting for the terms");
+        testsupport::TempDir data;
+        if (accepted) {
+            std::ofstream(data.File("PlayerPrefs.json")) << R"({"ints": {"TERMS_OF_SERVICE_ACCEPTED": 1}})";
+        }
+        std::weak_ptr<BootstrappingContainer> container;
+        std::weak_ptr<Kavo::Ringfort::Level::ILevelWaveController> waves;
+        std::weak_ptr<Kavo::Bootstrap::BootstrapRunner> runner;
+        {
+            Game game(data.Path());
+            ASSERT_TRUE(game.Until(
+                [&] {
+                    if (!accepted) {
+                        return game.Loaded(boot::Scenes::AcceptTerms);
+                    }
+                    const auto& bound = game.Container();
+                    using Waves = Kavo::Ringfort::Level::ILevelWaveController;
+                    return bound && bound->HasValue<Waves>() &&
+                           bound->Get<Waves>()->ActiveEnemies()->Count() > 0;
+                },
+                60 * 60))
+                << Log();
+            container = game.Container();
+            runner = game.runner;
+            if (accepted) {
+                waves = game.Container()->Get<Kavo::Ringfort::Level::ILevelWaveController>();
+            }
+        }
+        EXPECT_TRUE(runner.expired());
+        EXPECT_TRUE(container.expired());
+        EXPECT_TRUE(waves.expired());
+    }
+}
+
 TEST_F(StartUpTest, AnUnreadableSaveIsSetAsideWithOneErrorAndTheGameStillStarts) {
     { std::ofstream(dir.File("PlayerPrefs.json")) << R"({"ints": {"TERMS_OF_SERVICE_ACCEPTED": 1}})"; }
     { std::ofstream(dir.File("data.save")) << "not a save"; }

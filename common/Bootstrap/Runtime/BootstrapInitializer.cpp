@@ -71,6 +71,11 @@ void BootstrapInitializer::OnDestroy() {
         cts->Cancel();
         cts = nullptr;
     }
+    // The run started here ends with this scene (the game's end): what it bound is disposed and
+    // let go, so the services' subscriptions to each other keep nothing alive.
+    if (bootstrapper) {
+        bootstrapper->Reset();
+    }
 }
 
 void LoadBootstrapScene::Start() {

@@ -1,6 +1,7 @@
 // The bootstrap scene's start: shows the loading objects, loads the loading scene additively and
 // starts the runner with the bad-connection time-out; once the runner is bootstrapped it hides
 // the loading objects and the loading scene (with its active handler's animation) and unloads it.
+// Destroying it resets the runner, which disposes and lets go of everything the run bound.
 #pragma once
 
 #include "Bootstrap/Runtime/BootstrapRunner.h"

@@ -40,6 +40,8 @@ void Bootstrapper::Reset() {
     }
     progress->SetValue(0.0f);
     isCompleted = false;
+    // A step lets go of the last run's container: what is bound there may hold the step.
+    container = nullptr;
     completionSource = sys::MakeRef<tasks::TaskCompletionSource<>>();
     for (const auto& nested : GetNestedBootstrappers()) {
         if (nested) {

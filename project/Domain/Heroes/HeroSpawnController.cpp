@@ -40,6 +40,9 @@ void HeroSpawnController::Dispose() {
         subscription->Dispose();
     }
     levelSubscriptions_->Clear();
+    // The heroes' skills hold this controller: the heroes go with it.
+    slots_.fill(nullptr);
+    ReleaseHeroes();
 }
 
 void HeroSpawnController::ReleaseHeroes() {

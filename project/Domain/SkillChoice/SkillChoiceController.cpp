@@ -52,6 +52,9 @@ void SkillChoiceController::Initialize() {
 void SkillChoiceController::Dispose() {
     subscriptions_->Clear();
     queue_.clear();
+    // The hero being offered holds this controller.
+    currentHero_ = nullptr;
+    currentChoices_.clear();
 }
 
 void SkillChoiceController::Request(const sys::Ref<Heroes::IHero>& hero) {

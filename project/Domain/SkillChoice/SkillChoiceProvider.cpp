@@ -32,8 +32,7 @@ SkillChoiceProvider::SkillChoiceProvider(
     sys::Ref<rx::IReadOnlyReactiveProperty<sys::Ref<Level::ILevelWaveController>>> waveController,
     sys::Ref<Inventory::IInventoryItemCollection> inventory, RandomSource random)
     : configs_(std::move(configs)), levelController_(std::move(levelController)),
-      waveController_(std::move(waveController)), inventory_(std::move(inventory)),
-      random_(std::move(random)) {
+      waveController_(waveController), inventory_(std::move(inventory)), random_(std::move(random)) {
     if (!random_) {
         random_ = []() -> sys::Random& { return engine::Random::Source(); };
     }
@@ -96,7 +95,8 @@ std::vector<SkillCandidate> SkillChoiceProvider::GetGeneralSkillChoices() {
         return {};
     }
     const bool heroHeld = HoldsHero();
-    const auto wave = waveController_ ? waveController_->Value() : nullptr;
+    const auto slot = waveController_.lock();
+    const auto wave = slot ? slot->Value() : nullptr;
     struct Taking {
         std::string id;
         std::int32_t weight;

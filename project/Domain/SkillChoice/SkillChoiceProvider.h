@@ -44,7 +44,8 @@ private:
 
     Configs configs_;
     sys::Ref<Level::ILevelController> levelController_;
-    sys::Ref<rx::IReadOnlyReactiveProperty<sys::Ref<Level::ILevelWaveController>>> waveController_;
+    // The container's slot, held weakly: the wave controller holds the choice that holds this.
+    sys::WeakRef<rx::IReadOnlyReactiveProperty<sys::Ref<Level::ILevelWaveController>>> waveController_;
     sys::Ref<Inventory::IInventoryItemCollection> inventory_;
     RandomSource random_;
 };

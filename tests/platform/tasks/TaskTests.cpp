@@ -246,6 +246,26 @@ TEST_F(TaskTest, WhenAnyGivesTheFirstToFinish) {
     EXPECT_THROW(WhenAny(std::vector<Task<>>{}), sys::ArgumentException);
 }
 
+// A task that never ends must be freed with its last handle, whatever combined task waits for it.
+TEST_F(TaskTest, CombinedTasksKeepNoNeverEndingTaskAlive) {
+    std::weak_ptr<detail::TaskStateBase> plain;
+    std::weak_ptr<detail::TaskState<int>> valued;
+    {
+        TaskCompletionSource<> never;
+        TaskCompletionSource<int> neverValued;
+        plain = never.Task().State();
+        valued = neverValued.Task().State();
+        auto all = WhenAll({never.Task(), Task<>::CompletedTask()});
+        auto any = WhenAny({never.Task()});
+        auto values = WhenAll(std::vector{neverValued.Task(), Immediate(1)});
+        auto anyValue = WhenAny(std::vector{neverValued.Task()});
+        EXPECT_FALSE(all.IsCompleted() || any.IsCompleted() || values.IsCompleted() ||
+                     anyValue.IsCompleted());
+    }
+    EXPECT_TRUE(plain.expired());
+    EXPECT_TRUE(valued.expired());
+}
+
 TEST_F(TaskTest, LinkedSourcesFollowAnyOfTheirTokens) {
     CancellationTokenSource a, b;
     auto linked =

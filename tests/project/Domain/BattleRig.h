@@ -23,12 +23,13 @@ using Kavo::Inventory::InventoryItemCollection;
 class FakeProjectile final : public Projectiles::IProjectile {
 public:
     explicit FakeProjectile(Projectiles::ProjectileFactoryConstructionArgs args) : args(std::move(args)) {}
+    // Weakly, as a projectile's view does: the skill holds its projectiles in flight.
     void SetModel(const sys::Ref<Projectiles::ProjectileSkillController>& skill) override { model = skill; }
     engine::Vector2 FlightDirection() const override { return args.Direction; }
     void Dispose() override { ++disposed; }
 
     Projectiles::ProjectileFactoryConstructionArgs args;
-    sys::Ref<Projectiles::ProjectileSkillController> model;
+    sys::WeakRef<Projectiles::ProjectileSkillController> model;
     int disposed = 0;
 };
 

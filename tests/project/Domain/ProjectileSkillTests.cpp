@@ -92,7 +92,7 @@ TEST_F(ProjectileTest, ShootsTheNearestLivingEnemyAtItsRateKeepingTheRemainder) 
     EXPECT_FLOAT_EQ(Last()->args.Direction.y, 1.0f);
     EXPECT_FLOAT_EQ(Last()->args.Speed, 8.0f);
     EXPECT_EQ(Last()->args.Id, "GunnerProjectileSkill");
-    EXPECT_EQ(Last()->model, gunner);
+    EXPECT_EQ(Last()->model.lock(), gunner);
     EXPECT_EQ(shots.size(), 1u);
     tickables->Tick(1.0f); // two more
     EXPECT_EQ(projectiles->made.size(), 3u);
@@ -180,7 +180,7 @@ TEST_F(ProjectileTest, ALevelsEndHandsBackWhatFliesAndBadRatesAreRefused) {
     EXPECT_EQ(gunner->ActiveProjectileCount(), 0u);
     for (const auto& p : projectiles->made) {
         EXPECT_EQ(p->disposed, 1);
-        EXPECT_EQ(p->model, nullptr);
+        EXPECT_EQ(p->model.lock(), nullptr);
     }
     for (float bad : {-1.0f, NAN}) {
         gunnerConfig->AttacksPerSecond = bad;

@@ -49,6 +49,13 @@ private:
 };
 
 struct IdlePopUpTest : ScreenTest {
+    // An advert still showing ends unwatched: its wait holds the model that holds it.
+    ~IdlePopUpTest() override {
+        for (auto& advert : model->pendingAdverts) {
+            advert.TrySetResult(false);
+        }
+    }
+
     sys::Ref<FakeIdleIncome> model = sys::MakeRef<FakeIdleIncome>();
     sys::Ref<RecordingFlyingIcons> icons = sys::MakeRef<RecordingFlyingIcons>();
     sys::Ref<IdlePopUpPresenter> presenter;

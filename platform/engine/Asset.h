@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 #include <string>
 
@@ -68,6 +69,10 @@ public:
     // Drawn in place of the picture when there is none (or it cannot be read).
     Color PlaceholderColor() const { return placeholder_; }
     void SetPlaceholderColor(Color c) { placeholder_ = c; }
+    // The edges a sliced image keeps at their size while the middle stretches, in pixels of the
+    // region: left, bottom, right, top.
+    Vector4 Border() const { return border_; }
+    void SetBorder(Vector4 border) { border_ = border; }
 
 private:
     friend class AssetDatabase;
@@ -78,6 +83,7 @@ private:
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};
     Color placeholder_ = Color::white();
+    Vector4 border_;
 };
 
 class Font final : public Asset {

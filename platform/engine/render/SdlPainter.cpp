@@ -233,11 +233,17 @@ void SdlPainter::DrawGeometry(const DrawCommand& c, int height) {
 }
 
 void SdlPainter::DrawTexts(const DrawCommand& c, int height) {
+    TTF_Font* font = nullptr;
+    int fontSize = -1;
     for (const auto& t : c.texts) {
         if (t.text.empty() || t.text == " ") {
             continue;
         }
-        TTF_Font* font = fonts_.Get(c.font, static_cast<int>(std::lround(t.pixelSize)));
+        // The command's texts share one font and mostly one size; looking the font up builds paths.
+        if (const int size = static_cast<int>(std::lround(t.pixelSize)); size != fontSize) {
+            font = fonts_.Get(c.font, size);
+            fontSize = size;
+        }
         if (!font) {
             continue;
         }

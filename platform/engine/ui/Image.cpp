@@ -47,6 +47,35 @@ void Quad(std::vector<Vertex>& out, Rect r, Rect uv) {
     out.insert(out.end(), {bl, tl, tr, bl, tr, br});
 }
 
+// Nine parts: corners at their size, edges stretched along, the middle both ways. A rectangle
+// smaller than its borders shrinks them in proportion.
+void Sliced(std::vector<Vertex>& out, Rect r, Vector4 border, Rect region, float pixelsPerUnit) {
+    float left = border.x / pixelsPerUnit, bottom = border.y / pixelsPerUnit;
+    float right = border.z / pixelsPerUnit, top = border.w / pixelsPerUnit;
+    if (left + right > r.width && left + right > 0.0f) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0.0f) {
+        const float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.XMin(), r.XMin() + left, r.XMax() - right, r.XMax()};
+    const float ys[4] = {r.YMin(), r.YMin() + bottom, r.YMax() - top, r.YMax()};
+    const float us[4] = {0.0f, border.x / region.width, 1.0f - border.z / region.width, 1.0f};
+    const float vs[4] = {0.0f, border.y / region.height, 1.0f - border.w / region.height, 1.0f};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j]) {
+                Quad(out, Rect::MinMaxRect(xs[i], ys[j], xs[i + 1], ys[j + 1]),
+                     Rect::MinMaxRect(us[i], vs[j], us[i + 1], vs[j + 1]));
+            }
+        }
+    }
+}
+
 // Where a ray from `c` at `degrees` leaves the rectangle.
 Vector2 BoundaryPoint(Rect r, Vector2 c, float degrees) {
     float a = degrees * Mathf::Deg2Rad;
@@ -113,6 +142,15 @@ std::vector<Vertex> Image::BuildMesh() const {
     }
     Rect r = rt->GetRect();
     const auto& sprite = OverrideSprite();
+    if (type_ == Type::Sliced && sprite) {
+        const Vector4 b = sprite->Border();
+        const Rect region = sprite->TextureRect();
+        if ((b.x > 0.0f || b.y > 0.0f || b.z > 0.0f || b.w > 0.0f) && region.width > 0.0f &&
+            region.height > 0.0f) {
+            Sliced(out, r, b, region, PixelsPerUnit());
+            return out;
+        }
+    }
     if (preserveAspect_ && sprite) {
         Rect tr = sprite->TextureRect();
         if (tr.width > 0.0f && tr.height > 0.0f && r.width > 0.0f && r.height > 0.0f) {

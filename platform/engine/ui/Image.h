@@ -1,6 +1,7 @@
 // A picture on a canvas: a sprite tinted by the colour, or a plain coloured rectangle without a
 // sprite (and a sprite without a picture file draws as its placeholder colour). Filled images
-// show only part of the rectangle, horizontally, vertically or around the centre.
+// show only part of the rectangle, horizontally, vertically or around the centre; sliced ones keep
+// their sprite's borders at size and stretch the middle (tiled ones draw as simple).
 #pragma once
 
 #include "engine/Asset.h"

@@ -253,6 +253,59 @@ TEST_F(RenderTest, ATurnedTextIsDrawnTurned) {
     SDL_FreeSurface(s);
 }
 
+TEST_F(RenderTest, ASlicedImageKeepsItsBordersAtSize) {
+    // Thirty by thirty pixels in nine squares of ten: red corners, green edges, a blue middle.
+    const std::string path = dir.Path() + "/frame.png";
+    {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                const bool edgeX = x / 10 != 1, edgeY = y / 10 != 1;
+                const Uint32 c = edgeX && edgeY   ? SDL_MapRGBA(picture->format, 255, 0, 0, 255)
+                                 : edgeX || edgeY ? SDL_MapRGBA(picture->format, 0, 255, 0, 255)
+                                                  : SDL_MapRGBA(picture->format, 0, 0, 255, 255);
+                static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = c;
+            }
+        }
+        ASSERT_EQ(IMG_SavePNG(picture, path.c_str()), 0);
+        SDL_FreeSurface(picture);
+    }
+    NullRenderer renderer;
+    auto canvas = OverlayCanvas(1);
+    auto object = CreateUIObject("Frame", canvas->GetTransform());
+    auto rt = std::dynamic_pointer_cast<RectTransform>(object->GetTransform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({20, 20});
+    rt->SetSizeDelta({160, 60}); // x 20..180, y 20..80
+    auto sprite = Sprite::Create("frame", path, Rect{0, 0, 30, 30});
+    sprite->SetBorder({10, 10, 10, 10});
+    auto image = object->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetType(Image::Type::Sliced);
+    // A border of ten pixels is 20 canvas units.
+    image->SetPixelsPerUnitMultiplier(0.5f);
+    SDL_Surface* s = renderer.RenderToSurface();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        const char* name;
+        int x, y;
+        Rgba expected;
+    };
+    const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    for (const Case& c : {Case{"lower-left corner", 30, 30, red}, Case{"upper-right corner", 170, 70, red},
+                          // A stretched picture would still be in its corner cell here.
+                          Case{"bottom edge", 60, 30, green}, Case{"left edge", 30, 50, green},
+                          Case{"middle", 100, 50, blue}, Case{"middle near a corner", 45, 45, blue}}) {
+        SCOPED_TRACE(c.name);
+        const Rgba p = PixelAt(s, c.x, c.y);
+        EXPECT_EQ(p.r, c.expected.r);
+        EXPECT_EQ(p.g, c.expected.g);
+        EXPECT_EQ(p.b, c.expected.b);
+    }
+    SDL_FreeSurface(s);
+}
+
 // One particle at the origin, one unit (10 pixels) across at scale 1, under a parent scaled 2 and
 // itself scaled 1.5.
 TEST_F(RenderTest, ParticlesAreDrawnWithTheirScalingMode) {

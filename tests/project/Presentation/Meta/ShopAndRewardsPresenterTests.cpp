@@ -191,7 +191,7 @@ TEST_F(ScreenTest, TheNoAdsBubbleShowsFirstWhileListedAndAnUnknownOfferIsLeftOut
     highlights->changed->OnNext(rx::Unit{});
     EXPECT_TRUE(bubble->ActiveSelf());
     EXPECT_EQ(bubble->GetTransform()->GetSiblingIndex(), 0u);
-    // The Part's presenter threw here and stopped following the list; the bubble stays right.
+    // Throwing here would stop the presenter following the list; the bubble stays right.
     EXPECT_TRUE(Logged("Unsupported offer type."));
 
     highlights->offers = {sys::MakeRef<OtherOffer>()};

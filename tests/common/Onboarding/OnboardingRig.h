@@ -41,16 +41,16 @@ public:
     using OnboardingFlowFactory::Create;
 
     explicit TestFlowFactory(std::vector<FlowSpec> flows) : specs(std::move(flows)) {
-        for (const auto& spec : specs) {
-            gates[spec.id] = sys::MakeRef<rx::Subject<rx::Unit>>();
+        for (const auto& entry : specs) {
+            gates[entry.id] = sys::MakeRef<rx::Subject<rx::Unit>>();
         }
     }
 
     OnboardingFlows Create(const OnboardingFlowSaveDataDictionary& saveData,
                            sys::Ref<rx::IDisposable>&) override {
         OnboardingFlows flows;
-        for (const auto& spec : specs) {
-            flows.push_back(CreateFlow(spec.id, saveData));
+        for (const auto& entry : specs) {
+            flows.push_back(CreateFlow(entry.id, saveData));
         }
         return flows;
     }
@@ -60,8 +60,8 @@ public:
 protected:
     std::function<bool()> GetIsAutoCompleted(const std::string& id) override {
         bool result = false;
-        for (const auto& spec : specs) {
-            result = spec.id == id ? spec.autoCompleted : result;
+        for (const auto& entry : specs) {
+            result = entry.id == id ? entry.autoCompleted : result;
         }
         return [this, id, result] {
             ++autoCompleteCalls[id];
@@ -71,8 +71,8 @@ protected:
 
     std::vector<OnboardingFlowController::Step> GetOnboardingFlowSteps(const std::string& id) override {
         int count = 0;
-        for (const auto& spec : specs) {
-            count = spec.id == id ? spec.steps : count;
+        for (const auto& entry : specs) {
+            count = entry.id == id ? entry.steps : count;
         }
         std::vector<OnboardingFlowController::Step> steps;
         for (int i = 0; i < count; ++i) {

@@ -210,6 +210,7 @@ void BuildTopBar(engine::AssetDatabase& db) {
                Scenes::SettingsPopUp);
     bar->SetActive(true);
     BuildOpenLuckyDrawButton(db, canvas);
+    BuildOpenBattlePassButton(db, canvas);
 }
 
 // One hard-currency card: the gems it grants, and its buy button with the store's price.

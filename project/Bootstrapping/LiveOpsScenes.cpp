@@ -3,6 +3,7 @@
 #include "Animations/ActiveHandler.h"
 #include "BattlePass/BattlePassReactiveAssets.h"
 #include "BattlePass/Presentation/BattlePassLevelEntryPresenter.h"
+#include "BattlePass/Presentation/BattlePassMainMenuButtonPresenter.h"
 #include "BattlePass/Presentation/BattlePassNextLevelProgressPresenter.h"
 #include "BattlePass/Presentation/BattlePassPagePresenter.h"
 #include "BattlePass/Presentation/BattlePassUnlockTrackButton.h"
@@ -392,25 +393,65 @@ void BuildLuckyDrawProbabilitiesPopUp(const Services& s) {
 
 } // namespace
 
+namespace {
+
+// A feature's button on the top bar: hidden until its handler shows it, with the time left under
+// its caption; a click opens the feature's screen.
+struct EntryButton {
+    sys::Ref<GameObject> place;
+    sys::Ref<engine::Button> button;
+    sys::Ref<Animations::ActiveHandler> handler;
+    sys::Ref<UI::TimeSpanView> timeLeft;
+};
+
+EntryButton BuildEntryButton(const Services& s, const sys::Ref<GameObject>& parent, const std::string& name,
+                             Anchors anchors, const char* caption, const char* scene) {
+    EntryButton entry;
+    entry.place = Rect("Open" + name, parent, anchors);
+    entry.place->SetActive(false);
+    entry.button = Button("Open" + name + "Button", entry.place, Stretch, caption, Colors::Accept, 30.0f);
+    auto captionRect = CaptionOf(entry.button)->GetGameObject()->GetComponent<engine::RectTransform>();
+    captionRect->SetAnchors({0.0f, 0.45f}, {1.0f, 1.0f});
+    auto object = entry.button->GetGameObject();
+    object->SetActive(false);
+    entry.handler = object->AddComponent<Animations::ActiveHandler>();
+    auto timeLeft = Label("TimeRemaining", object, {{0.0f, 0.0f}, {1.0f, 0.5f}}, "", 24.0f);
+    entry.timeLeft = timeLeft->GetGameObject()->AddComponent<UI::TimeSpanView>();
+    entry.timeLeft->text = timeLeft;
+    auto load = object->AddComponent<SceneManagement::LoadSceneButton>();
+    load->button = entry.button;
+    load->Model()->SetAsset(s.loader(scene));
+    return entry;
+}
+
+} // namespace
+
 void BuildOpenLuckyDrawButton(engine::AssetDatabase& assets, const sys::Ref<engine::GameObject>& parent) {
     const Services s{assets};
-    auto place = Rect("OpenLuckyDraw", parent, {{0.02f, 0.855f}, {0.3f, 0.91f}});
-    place->SetActive(false);
-    auto button = Button("OpenLuckyDrawButton", place, Stretch, "Lucky Draw", Colors::Accept, 30.0f);
-    auto caption = CaptionOf(button)->GetGameObject()->GetComponent<engine::RectTransform>();
-    caption->SetAnchors({0.0f, 0.45f}, {1.0f, 1.0f});
-    button->GetGameObject()->SetActive(false);
-    auto handler = button->GetGameObject()->AddComponent<Animations::ActiveHandler>();
-    auto timeLeft = Label("TimeRemaining", button->GetGameObject(), {{0.0f, 0.0f}, {1.0f, 0.5f}}, "", 24.0f);
-    auto presenter = place->AddComponent<LD::OpenLuckyDrawButtonPresenter>();
-    presenter->activeHandler = handler;
-    presenter->timeRemainingView = timeLeft->GetGameObject()->AddComponent<UI::TimeSpanView>();
-    presenter->timeRemainingView->text = timeLeft;
-    auto load = button->GetGameObject()->AddComponent<SceneManagement::LoadSceneButton>();
-    load->button = button;
-    load->Model()->SetAsset(s.loader(Scenes::LuckyDrawScreen));
+    auto entry = BuildEntryButton(s, parent, "LuckyDraw", {{0.02f, 0.855f}, {0.3f, 0.91f}}, "Lucky Draw",
+                                  Scenes::LuckyDrawScreen);
+    auto presenter = entry.place->AddComponent<LD::OpenLuckyDrawButtonPresenter>();
+    presenter->activeHandler = entry.handler;
+    presenter->timeRemainingView = entry.timeLeft;
     presenter->Model()->SetAsset(s.draw());
-    place->SetActive(true);
+    entry.place->SetActive(true);
+}
+
+void BuildOpenBattlePassButton(engine::AssetDatabase& assets, const sys::Ref<engine::GameObject>& parent) {
+    const Services s{assets};
+    auto entry = BuildEntryButton(s, parent, "BattlePass", {{0.32f, 0.855f}, {0.6f, 0.91f}}, "Battle Pass",
+                                  Scenes::BattlePassPage);
+    // A dot on the button's corner while a reward waits.
+    auto badge =
+        Panel("RewardBadge", entry.button->GetGameObject(), {{0.86f, 0.7f}, {1.0f, 1.0f}}, Colors::Danger);
+    badge->SetRaycastTarget(false);
+    badge->GetGameObject()->SetActive(false);
+    auto presenter = entry.place->AddComponent<BP::BattlePassMainMenuButtonPresenter>();
+    presenter->activeHandler = entry.handler;
+    presenter->timeSpanView = entry.timeLeft;
+    presenter->notificationActiveHandler = badge->GetGameObject()->AddComponent<Animations::ActiveHandler>();
+    presenter->Model()->SetAsset(s.pass());
+    entry.place->SetActive(true);
 }
 
 void RegisterLiveOpsScenes(engine::SceneSystem& scenes, engine::AssetDatabase& assets) {

@@ -1,5 +1,5 @@
 // The builders of the live-operation screens: the battle pass page and its premium offer pop-up, the
-// lucky draw screen and its probabilities pop-up, and the lucky draw's button on the top bar.
+// lucky draw screen and its probabilities pop-up, and the two features' buttons on the top bar.
 // Nothing in the run loads them; a game that installs the features opens them by name.
 #pragma once
 
@@ -16,6 +16,9 @@ inline constexpr const char* BattlePassCelebrateEffectAssetPath = "Services/Cele
 
 // The lucky draw's way in, on the top bar: hidden unless a draw is installed and running.
 void BuildOpenLuckyDrawButton(engine::AssetDatabase& assets, const sys::Ref<engine::GameObject>& parent);
+// The battle pass's way in, beside it: hidden unless a pass is installed and running; a badge shows
+// while a reward waits.
+void BuildOpenBattlePassButton(engine::AssetDatabase& assets, const sys::Ref<engine::GameObject>& parent);
 
 void RegisterLiveOpsScenes(engine::SceneSystem& scenes, engine::AssetDatabase& assets);
 

@@ -6,9 +6,12 @@
 #include "BattlePass/Presentation/BattlePassNextLevelProgressPresenter.h"
 #include "BattlePass/Presentation/BattlePassPagePresenter.h"
 #include "BattlePass/Presentation/PremiumBattlePassOfferPopUpPresenter.h"
+#include "Bootstrapping/SceneKit.h"
 #include "LiveOpsRig.h"
 #include "UI/Text/TextView.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +282,49 @@ TEST_F(BattlePassPage, WithIconsInFlightTheBarLagsAndTheBadgeWaitsForThemToLand)
     EXPECT_EQ(bar->progressText->GetText(), "25/30");
     EXPECT_TRUE(button->notificationActiveHandler->GetGameObject()->ActiveSelf());
     engine::Destroy(holder);
+}
+
+// The page as a page loader opens it (the scene step binds none for it).
+class OpeningLoader final : public Kavo::SceneManagement::ISceneLoader {
+public:
+    void Load(const std::string& = "") override {
+        engine::Engine::Current().Scenes().LoadScene(Page, engine::LoadSceneMode::Additive);
+    }
+    void Unload() override { engine::Engine::Current().Scenes().UnloadSceneAsync(Page).Forget(); }
+    sys::Ref<Kavo::SceneManagement::IScene> Scene() const override { return nullptr; }
+};
+
+TEST(BattlePassMainMenuButton, OnTheTopBarWhileThePassRunsAClickOpensThePage) {
+    Rig rig;
+    rig.Fill<Kavo::SceneManagement::SceneLoaderReactiveAsset>("Scenes/" + Page,
+                                                              sys::MakeRef<OpeningLoader>());
+    rig.clock->SetFakeNow(T0 - sys::TimeSpan::FromMinutes(1));
+    rig.Make(5, 25);
+    rig.engine->Scenes().Register("TopBar", [&rig](engine::Scene&) {
+        boot::BuildOpenBattlePassButton(rig.engine->Assets(), boot::Kit::Canvas("TopBar", 30));
+    });
+    rig.Open("TopBar");
+    auto button = rig.Object("TopBar", "OpenBattlePassButton");
+    EXPECT_FALSE(button->ActiveInHierarchy()) << "the pass has not started";
+
+    rig.clock->SetFakeNow(T0);
+    rig.Frames(2);
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    EXPECT_TRUE(button->GetTransform()->Find("RewardBadge")->GetGameObject()->ActiveSelf())
+        << "levels 1 and 2 wait to be claimed";
+    EXPECT_EQ(button->GetTransform()
+                  ->Find("TimeRemaining")
+                  ->GetGameObject()
+                  ->GetComponent<engine::Text>()
+                  ->GetText(),
+              "3d 0h");
+    ASSERT_EQ(rig.engine->Scenes().GetSceneByName(Page), nullptr);
+    const auto rect = button->GetComponent<engine::RectTransform>();
+    engine::Canvas::ForceUpdateCanvases();
+    rig.engine->GetInput().InjectClick(engine::RectTransformUtility::ScreenRect(*rect, nullptr).Center());
+    rig.Frames(3);
+    ASSERT_NE(rig.engine->Scenes().GetSceneByName(Page), nullptr);
+    EXPECT_EQ(rig.Text(Page, "Level", 1), "1") << "the first level of the ladder";
 }
 
 } // namespace

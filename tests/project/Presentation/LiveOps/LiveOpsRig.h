@@ -206,11 +206,12 @@ struct Rig {
         return *pass;
     }
     // A festival of `rewards.size()` slots (slot i weighs weights[i], pays rewards[i], rarity i mod 3)
-    // for the hour from T0, each spin 1 of 100 hard currency; a pinned draw picks by value instead of the
-    // seed.
-    Kavo::LuckyDraw::LuckyDrawController& MakeDraw(const std::vector<float>& weights,
-                                                   const std::vector<std::string>& rewards,
-                                                   std::vector<std::int32_t> claimed = {}) {
+    // for the hour from T0, and any later events, each spin 1 of 100 hard currency; a pinned draw picks
+    // by value instead of the seed.
+    Kavo::LuckyDraw::LuckyDrawController&
+    MakeDraw(const std::vector<float>& weights, const std::vector<std::string>& rewards,
+             std::vector<std::int32_t> claimed = {},
+             const std::vector<sys::Ref<Kavo::LuckyDraw::LuckyDrawEventConfig>>& later = {}) {
         using Kavo::LuckyDraw::LuckyDrawItemConfig;
         std::vector<sys::Ref<LuckyDrawItemConfig>> slots;
         for (std::size_t i = 0; i < weights.size(); ++i) {
@@ -223,10 +224,11 @@ struct Rig {
             std::vector<SerializableInventoryItemCollection>{luckydrawtest::Bundle("hard-currency:1")});
         inventory->Add(
             sys::MakeRef<Kavo::Inventory::StackableInventoryItem<std::int32_t>>("hard-currency", 100), "");
+        std::vector<sys::Ref<Kavo::LuckyDraw::LuckyDrawEventConfig>> events = {
+            luckydrawtest::Event("festival", luckydrawtest::T0 - 60, luckydrawtest::T0 + 3600)};
+        events.insert(events.end(), later.begin(), later.end());
         draw = sys::MakeRef<Kavo::LuckyDraw::LuckyDrawController>(
-            claimed, std::optional<std::string>("festival"),
-            std::vector<sys::Ref<Kavo::LuckyDraw::LuckyDrawEventConfig>>{
-                luckydrawtest::Event("festival", luckydrawtest::T0 - 60, luckydrawtest::T0 + 3600)},
+            claimed, std::optional<std::string>("festival"), events,
             std::vector<sys::Ref<Kavo::LuckyDraw::LuckyDrawEventRewardConfig>>{set}, inventory,
             sys::MakeRef<rx::ReactiveProperty<bool>>(true), clock, 0,
             [this](float min, float max) { return pinned ? *pinned : min + (max - min) * 0.5f; });

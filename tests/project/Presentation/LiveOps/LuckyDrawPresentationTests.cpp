@@ -243,20 +243,58 @@ TEST_F(ProbabilitiesPopUp, SlotsLeftThatWeighNothingShowNoChance) {
     }
 }
 
-TEST(OpenLuckyDrawButton, HidesAtTheEventsEndAndShowsWhenTheNextIsCurrent) {
-    Rig rig;
-    rig.MakeDraw({1}, {"soft-currency:1"});
-    auto bar = engine::CreateUIObject("TopBar", nullptr);
-    boot::BuildOpenLuckyDrawButton(rig.engine->Assets(), bar);
-    rig.Frames(1);
-    auto button = [&] {
-        return bar->GetTransform()->Find("OpenLuckyDraw/OpenLuckyDrawButton")->GetGameObject();
+// The festival ends at T0 + 3600. What follows it becomes current inside the same frame: an
+// upcoming event already counts as active before its start, so the button hides and shows again
+// at once and counts down to what is current now.
+struct AfterTheFestival {
+    const char* name;
+    std::vector<sys::Ref<Kavo::LuckyDraw::LuckyDrawEventConfig>> later;
+    std::int64_t currentEnd; // 0: nothing follows
+    const char* timeLeft;
+};
+
+TEST(OpenLuckyDrawButton, HidesAtTheEventsEndAndShowsWhenTheNextEventOrCycleIsCurrent) {
+    using luckydrawtest::Event;
+    using luckydrawtest::T0;
+    const std::vector<AfterTheFestival> cases = {
+        {"nothing", {}, 0, "0s"},
+        {"a regular event an hour later", {Event("next", T0 + 7200, T0 + 10800)}, T0 + 10800, "1h 59m"},
+        // Cycles of an hour every 1.5 h from T0 - 7200: the one from T0 + 3600 is running.
+        {"the default event's running cycle",
+         {Event("always", T0 - 7200, T0 - 3600, true, 1800)},
+         T0 + 7200,
+         "59m 59s"},
     };
-    EXPECT_TRUE(button()->ActiveSelf());
-    rig.clock->SetFakeNow(sys::DateTimeOffset::FromUnixTimeSeconds(luckydrawtest::T0 + 3601));
-    rig.Frames(2);
-    EXPECT_FALSE(button()->ActiveSelf());
-    engine::Destroy(bar);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig;
+        auto& draw = rig.MakeDraw({1}, {"soft-currency:1"}, {}, c.later);
+        auto bar = engine::CreateUIObject("TopBar", nullptr);
+        boot::BuildOpenLuckyDrawButton(rig.engine->Assets(), bar);
+        rig.Frames(1);
+        auto button = bar->GetTransform()->Find("OpenLuckyDraw/OpenLuckyDrawButton")->GetGameObject();
+        auto handler = button->GetComponent<Kavo::Animations::ActiveHandler>();
+        std::vector<std::string> seen;
+        auto hides = handler->OnHide()->Subscribe([&](const rx::Unit&) { seen.push_back("hide"); });
+        auto shows = handler->OnShow()->Subscribe([&](const rx::Unit&) { seen.push_back("show"); });
+        EXPECT_TRUE(button->ActiveSelf());
+
+        const auto now = T0 + 3601;
+        rig.clock->SetFakeNow(sys::DateTimeOffset::FromUnixTimeSeconds(now));
+        rig.Frames(2);
+        const bool follows = c.currentEnd != 0;
+        const std::vector<std::string> expected =
+            follows ? std::vector<std::string>{"hide", "show"} : std::vector<std::string>{"hide"};
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(button->ActiveSelf(), follows);
+        EXPECT_EQ(draw.TimeLeftUntilCurrentEventEnd(),
+                  sys::TimeSpan::FromSeconds(static_cast<double>(follows ? c.currentEnd - now : 0)));
+        const auto timeLeft = button->GetTransform()->Find("TimeRemaining")->GetGameObject();
+        EXPECT_EQ(timeLeft->GetComponent<engine::Text>()->GetText(), c.timeLeft);
+        hides->Dispose();
+        shows->Dispose();
+        engine::Destroy(bar);
+    }
 }
 
 } // namespace

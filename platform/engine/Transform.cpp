@@ -13,31 +13,32 @@ const Transform* ParentOf(const Transform& t) {
 
 Vector3 Transform::Position() const {
     const Transform* parent = ParentOf(*this);
-    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+    return parent ? parent->TransformPoint(settings_.localPosition) : settings_.localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = ParentOf(*this);
-    localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+    settings_.localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
 Quaternion Transform::Rotation() const {
     const Transform* parent = ParentOf(*this);
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+    return parent ? parent->Rotation() * settings_.localRotation : settings_.localRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = ParentOf(*this);
-    localRotation_ = parent ? Quaternion::Inverse(parent->Rotation()) * world : world;
+    settings_.localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * world : world;
 }
 
 Vector3 Transform::LossyScale() const {
     const Transform* parent = ParentOf(*this);
-    return parent ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+    return parent ? Vector3::Scale(parent->LossyScale(), settings_.localScale) : settings_.localScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 p = localRotation_ * Vector3::Scale(localScale_, local) + localPosition_;
+    Vector3 p =
+        settings_.localRotation * Vector3::Scale(settings_.localScale, local) + settings_.localPosition;
     const Transform* parent = ParentOf(*this);
     return parent ? parent->TransformPoint(p) : p;
 }
@@ -45,9 +46,10 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = ParentOf(*this);
     Vector3 p = parent ? parent->InverseTransformPoint(world) : world;
-    Vector3 r = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+    Vector3 r = Quaternion::Inverse(settings_.localRotation) * (p - settings_.localPosition);
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    return {div(r.x, localScale_.x), div(r.y, localScale_.y), div(r.z, localScale_.z)};
+    return {div(r.x, settings_.localScale.x), div(r.y, settings_.localScale.y),
+            div(r.z, settings_.localScale.z)};
 }
 
 sys::Ref<Transform> Transform::Parent() const {
@@ -70,7 +72,7 @@ void Transform::SetParent(const sys::Ref<Transform>& parent, bool worldPositionS
         const Transform* p = ParentOf(*this);
         Vector3 ps = p ? p->LossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        settings_.localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
     }
 }
 

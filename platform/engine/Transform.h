@@ -10,22 +10,31 @@
 
 namespace engine {
 
+// The placement a scene builder sets, copied whole with its object (moving the object changes it too).
+struct TransformSettings {
+    Vector3 localPosition{};
+    Quaternion localRotation{};
+    Vector3 localScale = Vector3::one();
+    bool operator==(const TransformSettings&) const = default;
+};
+
 class Transform : public Component {
 public:
     Transform() = default;
-    Transform(const Transform& other)
-        : sys::Object(other), Component(other), localPosition_(other.localPosition_),
-          localRotation_(other.localRotation_), localScale_(other.localScale_) {}
+    Transform(const Transform& other) : sys::Object(other), Component(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(Transform)
 
-    Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-    Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
-    Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
-    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    const TransformSettings& Settings() const { return settings_; }
+    void SetSettings(const TransformSettings& settings) { settings_ = settings; }
+
+    Vector3 LocalPosition() const { return settings_.localPosition; }
+    void SetLocalPosition(Vector3 p) { settings_.localPosition = p; }
+    Quaternion LocalRotation() const { return settings_.localRotation; }
+    void SetLocalRotation(Quaternion q) { settings_.localRotation = q; }
+    Vector3 LocalScale() const { return settings_.localScale; }
+    void SetLocalScale(Vector3 s) { settings_.localScale = s; }
+    Vector3 LocalEulerAngles() const { return settings_.localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { settings_.localRotation = Quaternion::Euler(e); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -36,8 +45,8 @@ public:
     // The product of the scales up the chain (exact without rotated, non-uniform parents).
     Vector3 LossyScale() const;
     void SetLocalPositionAndRotation(Vector3 p, Quaternion q) {
-        localPosition_ = p;
-        localRotation_ = q;
+        settings_.localPosition = p;
+        settings_.localRotation = q;
     }
     void SetPositionAndRotation(Vector3 p, Quaternion q) {
         SetPosition(p);
@@ -75,17 +84,11 @@ public:
 
 protected:
     // Subclasses that replace an object's transform (a rect transform) take the old values.
-    void CopyPlacementFrom(const Transform& other) {
-        localPosition_ = other.localPosition_;
-        localRotation_ = other.localRotation_;
-        localScale_ = other.localScale_;
-    }
+    void CopyPlacementFrom(const Transform& other) { settings_ = other.settings_; }
     friend class GameObject;
 
 private:
-    Vector3 localPosition_{};
-    Quaternion localRotation_{};
-    Vector3 localScale_ = Vector3::one();
+    TransformSettings settings_;
 };
 
 } // namespace engine

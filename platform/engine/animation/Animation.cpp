@@ -22,8 +22,7 @@ void AnimationState::SetEnabled(bool enabled) {
 }
 
 Animation::Animation(const Animation& other)
-    : sys::Object(other), Behaviour(other), clip_(other.clip_), playAutomatically_(other.playAutomatically_),
-      wrapMode_(other.wrapMode_) {
+    : sys::Object(other), Behaviour(other), settings_(other.settings_) {
     for (const auto& s : other.states_) {
         auto copy = sys::MakeRef<AnimationState>(s->Name(), s->Clip());
         copy->speed_ = s->speed_;
@@ -32,10 +31,15 @@ Animation::Animation(const Animation& other)
     }
 }
 
+void Animation::SetSettings(const AnimationSettings& settings) {
+    settings_ = settings;
+    SetClip(settings.clip);
+}
+
 void Animation::SetClip(sys::Ref<AnimationClip> clip) {
-    clip_ = std::move(clip);
-    if (clip_ && !GetState(clip_->Name())) {
-        AddClip(clip_, clip_->Name());
+    settings_.clip = std::move(clip);
+    if (settings_.clip && !GetState(settings_.clip->Name())) {
+        AddClip(settings_.clip, settings_.clip->Name());
     }
 }
 
@@ -61,10 +65,10 @@ sys::Ref<AnimationState> Animation::GetState(const std::string& name) const {
 }
 
 bool Animation::Play() {
-    if (!clip_) {
+    if (!settings_.clip) {
         return false;
     }
-    return Play(clip_->Name());
+    return Play(settings_.clip->Name());
 }
 
 bool Animation::Play(const std::string& name) {
@@ -129,7 +133,7 @@ WrapMode Animation::Resolve(const AnimationState& state) const {
     if (state.clip_->GetWrapMode() != WrapMode::Default) {
         return state.clip_->GetWrapMode();
     }
-    return wrapMode_ == WrapMode::Default ? WrapMode::Once : wrapMode_;
+    return settings_.wrapMode == WrapMode::Default ? WrapMode::Once : settings_.wrapMode;
 }
 
 namespace {
@@ -288,7 +292,7 @@ void Animation::Advance(float seconds) {
 }
 
 void Animation::OnEnable() {
-    if (playAutomatically_ && clip_) {
+    if (settings_.playAutomatically && settings_.clip) {
         Play();
     }
 }

@@ -22,6 +22,16 @@ public:
     virtual bool OnAnimationEvent(const AnimationEvent& event) = 0;
 };
 
+// The designer-set fields of a player, copied whole with its object.
+struct AnimationSettings {
+    // The default clip (also a state under its own name).
+    sys::Ref<AnimationClip> clip;
+    bool playAutomatically = true;
+    // The wrap of states whose clip has none.
+    WrapMode wrapMode = WrapMode::Default;
+    bool operator==(const AnimationSettings&) const = default;
+};
+
 class AnimationState final : public sys::Object {
 public:
     AnimationState(std::string name, sys::Ref<AnimationClip> clip)
@@ -64,18 +74,23 @@ public:
     using EventHandler = std::function<void(const AnimationEvent& event)>;
 
     Animation() = default;
-    // Copies the clips and settings; the copy plays nothing and has no handlers.
+    // Copies the settings and the clips (each with its speed and wrap); the copy plays nothing and
+    // has no handlers.
     Animation(const Animation& other);
     ENGINE_CLONEABLE(Animation)
 
+    const AnimationSettings& Settings() const { return settings_; }
+    // As SetClip, a default clip without a state gets one.
+    void SetSettings(const AnimationSettings& settings);
+
     // The default clip (also a state under its own name).
-    const sys::Ref<AnimationClip>& Clip() const { return clip_; }
+    const sys::Ref<AnimationClip>& Clip() const { return settings_.clip; }
     void SetClip(sys::Ref<AnimationClip> clip);
-    bool PlayAutomatically() const { return playAutomatically_; }
-    void SetPlayAutomatically(bool play) { playAutomatically_ = play; }
+    bool PlayAutomatically() const { return settings_.playAutomatically; }
+    void SetPlayAutomatically(bool play) { settings_.playAutomatically = play; }
     // The wrap of states whose clip has none.
-    WrapMode GetWrapMode() const { return wrapMode_; }
-    void SetWrapMode(WrapMode mode) { wrapMode_ = mode; }
+    WrapMode GetWrapMode() const { return settings_.wrapMode; }
+    void SetWrapMode(WrapMode mode) { settings_.wrapMode = mode; }
 
     void AddClip(sys::Ref<AnimationClip> clip, const std::string& name);
     void RemoveClip(const std::string& name);
@@ -117,9 +132,7 @@ private:
     bool FireEvents(AnimationState& state, float from, float to, bool inclusive, WrapMode mode);
     void Dispatch(const AnimationEvent& event, const AnimationClip& clip);
 
-    sys::Ref<AnimationClip> clip_;
-    bool playAutomatically_ = true;
-    WrapMode wrapMode_ = WrapMode::Default;
+    AnimationSettings settings_;
     std::vector<sys::Ref<AnimationState>> states_;
     std::map<std::string, EventHandler> handlers_;
     std::uint64_t generation_ = 0;

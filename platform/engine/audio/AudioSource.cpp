@@ -9,8 +9,7 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : sys::Object(other), Behaviour(other), clip_(other.clip_), volume_(other.volume_), pitch_(other.pitch_),
-      loop_(other.loop_), playOnAwake_(other.playOnAwake_), mute_(other.mute_), output_(other.output_) {}
+    : sys::Object(other), Behaviour(other), settings_(other.settings_) {}
 
 AudioSource::~AudioSource() {
     Detach();
@@ -21,8 +20,15 @@ AudioSystem* AudioSource::System() const {
     return system.get();
 }
 
+void AudioSource::SetSettings(const AudioSourceSettings& settings) {
+    SetClip(settings.clip);
+    settings_ = settings;
+    SetVolume(settings.volume);
+    SetPitch(settings.pitch);
+}
+
 void AudioSource::SetClip(sys::Ref<AudioClip> clip) {
-    if (clip == clip_) {
+    if (clip == settings_.clip) {
         return;
     }
     if (main_) {
@@ -30,22 +36,23 @@ void AudioSource::SetClip(sys::Ref<AudioClip> clip) {
         main_.reset();
         paused_ = false;
     }
-    clip_ = std::move(clip);
+    settings_.clip = std::move(clip);
 }
 
 void AudioSource::SetVolume(float volume) {
-    volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    settings_.volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
 void AudioSource::SetPitch(float pitch) {
-    pitch_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, -3.0f, 3.0f);
+    settings_.pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, -3.0f, 3.0f);
 }
 
 float AudioSource::EffectiveVolume() const {
-    if (mute_) {
+    if (settings_.mute) {
         return 0.0f;
     }
-    return volume_ * (output_ ? output_->LinearGain() : 1.0f);
+    return settings_.volume *
+           (settings_.outputAudioMixerGroup ? settings_.outputAudioMixerGroup->LinearGain() : 1.0f);
 }
 
 AudioSource::Voice AudioSource::StartVoice(const sys::Ref<AudioClip>& clip, float volumeScale, bool loop) {
@@ -80,10 +87,10 @@ void AudioSource::Play() {
         main_.reset();
     }
     paused_ = false;
-    if (!clip_) {
+    if (!settings_.clip) {
         return;
     }
-    main_ = StartVoice(clip_, 1.0f, loop_);
+    main_ = StartVoice(settings_.clip, 1.0f, settings_.loop);
 }
 
 void AudioSource::Pause() {
@@ -184,8 +191,8 @@ void AudioSource::Advance(float unscaledDeltaTime, IAudioBackend& backend, std::
     if (paused_) {
         return;
     }
-    float delta = unscaledDeltaTime * std::fabs(pitch_);
-    if (main_ && !AdvanceVoice(*main_, delta, loop_, backend, tick)) {
+    float delta = unscaledDeltaTime * std::fabs(settings_.pitch);
+    if (main_ && !AdvanceVoice(*main_, delta, settings_.loop, backend, tick)) {
         main_.reset();
     }
     std::erase_if(oneShots_, [&](Voice& v) { return !AdvanceVoice(v, delta, false, backend, tick); });
@@ -223,7 +230,7 @@ void AudioSource::RestartVoices() {
         }
     };
     if (main_) {
-        restart(*main_, loop_);
+        restart(*main_, settings_.loop);
     }
     for (auto& v : oneShots_) {
         restart(v, false);
@@ -244,7 +251,7 @@ void AudioSource::OnEnable() {
     auto& system = AudioSystem::Current();
     system_ = system.weak_from_this();
     system.Register(this);
-    if (playOnAwake_ && clip_) {
+    if (settings_.playOnAwake && settings_.clip) {
         Play();
     }
 }

@@ -17,6 +17,18 @@ namespace engine {
 class AudioSystem;
 class IAudioBackend;
 
+// The designer-set fields of a source, copied whole with its object.
+struct AudioSourceSettings {
+    sys::Ref<AudioClip> clip;
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool playOnAwake = true;
+    bool mute = false;
+    sys::Ref<AudioMixerGroup> outputAudioMixerGroup;
+    bool operator==(const AudioSourceSettings&) const = default;
+};
+
 class AudioSource : public Behaviour {
 public:
     AudioSource() = default;
@@ -25,23 +37,29 @@ public:
     ~AudioSource() override;
     ENGINE_CLONEABLE(AudioSource)
 
-    const sys::Ref<AudioClip>& Clip() const { return clip_; }
+    const AudioSourceSettings& Settings() const { return settings_; }
+    // As the field setters: a new clip stops the one playing; volume and pitch are held in range.
+    void SetSettings(const AudioSourceSettings& settings);
+
+    const sys::Ref<AudioClip>& Clip() const { return settings_.clip; }
     // A new clip stops the one playing.
     void SetClip(sys::Ref<AudioClip> clip);
-    float Volume() const { return volume_; }
+    float Volume() const { return settings_.volume; }
     // Held in [0, 1].
     void SetVolume(float volume);
-    float Pitch() const { return pitch_; }
+    float Pitch() const { return settings_.pitch; }
     // The playback speed (held in [-3, 3]); the SDL back end sounds every clip at its own pitch.
     void SetPitch(float pitch);
-    bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
-    bool PlayOnAwake() const { return playOnAwake_; }
-    void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
-    bool Mute() const { return mute_; }
-    void SetMute(bool mute) { mute_ = mute; }
-    const sys::Ref<AudioMixerGroup>& OutputAudioMixerGroup() const { return output_; }
-    void SetOutputAudioMixerGroup(sys::Ref<AudioMixerGroup> group) { output_ = std::move(group); }
+    bool Loop() const { return settings_.loop; }
+    void SetLoop(bool loop) { settings_.loop = loop; }
+    bool PlayOnAwake() const { return settings_.playOnAwake; }
+    void SetPlayOnAwake(bool play) { settings_.playOnAwake = play; }
+    bool Mute() const { return settings_.mute; }
+    void SetMute(bool mute) { settings_.mute = mute; }
+    const sys::Ref<AudioMixerGroup>& OutputAudioMixerGroup() const { return settings_.outputAudioMixerGroup; }
+    void SetOutputAudioMixerGroup(sys::Ref<AudioMixerGroup> group) {
+        settings_.outputAudioMixerGroup = std::move(group);
+    }
 
     // Plays the clip from its start (also when playing or paused). On a disabled source it only
     // logs "Can not play a disabled audio source".
@@ -92,13 +110,7 @@ private:
     void RestartVoices();
     void Detach();
 
-    sys::Ref<AudioClip> clip_;
-    float volume_ = 1.0f;
-    float pitch_ = 1.0f;
-    bool loop_ = false;
-    bool playOnAwake_ = true;
-    bool mute_ = false;
-    sys::Ref<AudioMixerGroup> output_;
+    AudioSourceSettings settings_;
 
     std::optional<Voice> main_;
     bool paused_ = false;

@@ -14,16 +14,18 @@ constexpr float Gravity = 9.81f;
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : sys::Object(other), Behaviour(other), duration_(other.duration_), loop_(other.loop_),
-      startLifetime_(other.startLifetime_), startSpeed_(other.startSpeed_), startSize_(other.startSize_),
-      startColor_(other.startColor_), maxParticles_(other.maxParticles_), space_(other.space_),
-      scalingMode_(other.scalingMode_), playOnAwake_(other.playOnAwake_),
-      gravityModifier_(other.gravityModifier_), unscaledTime_(other.unscaledTime_), seed_(other.seed_),
-      rateOverTime_(other.rateOverTime_), bursts_(other.bursts_), shapePosition_(other.shapePosition_),
-      shapeRadius_(other.shapeRadius_), shapeDirection_(other.shapeDirection_),
-      shapeAngle_(other.shapeAngle_), force_(other.force_), drag_(other.drag_),
-      attraction_(other.attraction_), collisionEnabled_(other.collisionEnabled_),
-      lifetimeLoss_(other.lifetimeLoss_), texture_(other.texture_), random_(other.seed_) {}
+    : sys::Object(other), Behaviour(other), settings_(other.settings_), random_(other.settings_.randomSeed) {}
+
+void ParticleSystem::SetSettings(const ParticleSystemSettings& settings) {
+    SetSimulationSpace(settings.simulationSpace);
+    std::uint32_t seed = settings_.randomSeed;
+    settings_ = settings;
+    SetDuration(settings.duration);
+    SetMaxParticles(settings.maxParticles);
+    if (settings.randomSeed != seed) {
+        SetRandomSeed(settings.randomSeed);
+    }
+}
 
 template <class F> void ParticleSystem::ForSystems(bool withChildren, F f) {
     if (!withChildren || !Owner()) {
@@ -36,17 +38,17 @@ template <class F> void ParticleSystem::ForSystems(bool withChildren, F f) {
 }
 
 void ParticleSystem::SetSimulationSpace(ParticleSystemSimulationSpace space) {
-    if (space == space_) {
+    if (space == settings_.simulationSpace) {
         return;
     }
-    bool fromLocal = space_ == ParticleSystemSimulationSpace::Local;
+    bool fromLocal = settings_.simulationSpace == ParticleSystemSimulationSpace::Local;
     for (auto& p : particles_) {
         p.position = ToWorld(p.position);
         if (fromLocal) {
             p.velocity = DirectionToWorld(p.velocity);
         }
     }
-    space_ = space;
+    settings_.simulationSpace = space;
     for (auto& p : particles_) {
         p.position = ToSimulation(p.position);
         if (!fromLocal && GetTransform()) {
@@ -125,7 +127,7 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles_; ++i) {
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < settings_.maxParticles; ++i) {
         EmitOne();
     }
 }
@@ -148,11 +150,11 @@ Vector3 ParticleSystem::RandomInSphere() {
 }
 
 Vector3 ParticleSystem::RandomDirectionInCone() {
-    Vector3 axis = shapeDirection_.Normalized();
+    Vector3 axis = settings_.shapeDirection.Normalized();
     if (axis.SqrMagnitude() == 0.0f) {
         axis = Vector3::up();
     }
-    float angle = std::clamp(shapeAngle_, 0.0f, 180.0f) * Mathf::Deg2Rad;
+    float angle = std::clamp(settings_.shapeAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
     // Uniform over the cap of the unit sphere within `angle` of the axis.
     float cosTheta = 1.0f - Random01() * (1.0f - std::cos(angle));
     float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
@@ -164,32 +166,32 @@ Vector3 ParticleSystem::RandomDirectionInCone() {
 }
 
 void ParticleSystem::EmitOne() {
-    Vector3 local = shapePosition_ + RandomInSphere() * shapeRadius_;
+    Vector3 local = settings_.shapePosition + RandomInSphere() * settings_.shapeRadius;
     Vector3 direction = RandomDirectionInCone();
     Particle p;
-    if (space_ == ParticleSystemSimulationSpace::World) {
+    if (settings_.simulationSpace == ParticleSystemSimulationSpace::World) {
         p.position = ToWorld(local);
-        p.velocity = DirectionToWorld(direction) * startSpeed_;
+        p.velocity = DirectionToWorld(direction) * settings_.startSpeed;
     } else {
         p.position = local;
-        p.velocity = direction * startSpeed_;
+        p.velocity = direction * settings_.startSpeed;
     }
-    p.startLifetime = startLifetime_;
-    p.remainingLifetime = startLifetime_;
-    p.size = startSize_;
-    p.color = startColor_;
+    p.startLifetime = settings_.startLifetime;
+    p.remainingLifetime = settings_.startLifetime;
+    p.size = settings_.startSize;
+    p.color = settings_.startColor;
     particles_.push_back(p);
 }
 
 Vector3 ParticleSystem::ToWorld(Vector3 p) const {
-    if (space_ == ParticleSystemSimulationSpace::World || !GetTransform()) {
+    if (settings_.simulationSpace == ParticleSystemSimulationSpace::World || !GetTransform()) {
         return p;
     }
     return GetTransform()->TransformPoint(p);
 }
 
 Vector3 ParticleSystem::ToSimulation(Vector3 world) const {
-    if (space_ == ParticleSystemSimulationSpace::World || !GetTransform()) {
+    if (settings_.simulationSpace == ParticleSystemSimulationSpace::World || !GetTransform()) {
         return world;
     }
     return GetTransform()->InverseTransformPoint(world);
@@ -257,21 +259,21 @@ void ParticleSystem::Simulate(float seconds) {
         float remaining = seconds;
         while (remaining > 0.0f) {
             float from = time_;
-            float step = std::min(remaining, duration_ - time_);
+            float step = std::min(remaining, settings_.duration - time_);
             float to = from + step;
-            for (const auto& burst : bursts_) {
+            for (const auto& burst : settings_.bursts) {
                 if (burst.time >= from && burst.time < to) {
                     Emit(burst.count);
                 }
             }
-            emitCarry_ += rateOverTime_ * step;
+            emitCarry_ += settings_.rateOverTime * step;
             int n = static_cast<int>(emitCarry_);
             emitCarry_ -= static_cast<float>(n);
             Emit(n);
             time_ = to;
             remaining -= step;
-            if (time_ >= duration_) {
-                if (loop_) {
+            if (time_ >= settings_.duration) {
+                if (settings_.loop) {
                     time_ = 0.0f;
                 } else {
                     emitting_ = false;
@@ -285,10 +287,10 @@ void ParticleSystem::Simulate(float seconds) {
     }
 
     // Motion, ageing and collisions.
-    Vector3 acceleration = force_ + Vector3{0.0f, -Gravity * gravityModifier_, 0.0f};
+    Vector3 acceleration = settings_.force + Vector3{0.0f, -Gravity * settings_.gravityModifier, 0.0f};
     Vector3 attractor;
     bool attract = false;
-    if (attraction_ > 0.0f) {
+    if (settings_.attraction > 0.0f) {
         for (const auto& t : targets_) {
             Vector3 c;
             if (TargetCenter(t, c)) {
@@ -298,7 +300,7 @@ void ParticleSystem::Simulate(float seconds) {
             }
         }
     }
-    bool collide = collisionEnabled_ && !targets_.empty();
+    bool collide = settings_.collisionEnabled && !targets_.empty();
     // Buffers kept between steps, so a steady step allocates nothing.
     auto& centers = targetCentres_;
     auto& live = targetLive_;
@@ -317,13 +319,13 @@ void ParticleSystem::Simulate(float seconds) {
             return true;
         }
         p.velocity += acceleration * seconds;
-        if (drag_ > 0.0f) {
-            p.velocity *= std::max(0.0f, 1.0f - drag_ * seconds);
+        if (settings_.drag > 0.0f) {
+            p.velocity *= std::max(0.0f, 1.0f - settings_.drag * seconds);
         }
         if (attract) {
-            float speed = std::max(p.velocity.Magnitude(), startSpeed_);
+            float speed = std::max(p.velocity.Magnitude(), settings_.startSpeed);
             Vector3 desired = (attractor - p.position).Normalized() * speed;
-            p.velocity += (desired - p.velocity) * std::min(1.0f, attraction_ * seconds);
+            p.velocity += (desired - p.velocity) * std::min(1.0f, settings_.attraction * seconds);
         }
         Vector3 before = ToWorld(p.position);
         p.position += p.velocity * seconds;
@@ -337,10 +339,11 @@ void ParticleSystem::Simulate(float seconds) {
                 continue;
             }
             Vector3 hit = before + (after - before) * f;
-            Vector3 velocity =
-                space_ == ParticleSystemSimulationSpace::Local ? DirectionToWorld(p.velocity) : p.velocity;
+            Vector3 velocity = settings_.simulationSpace == ParticleSystemSimulationSpace::Local
+                                   ? DirectionToWorld(p.velocity)
+                                   : p.velocity;
             targets_[i].events.push_back({hit, (hit - centers[i]).Normalized(), velocity});
-            p.remainingLifetime -= p.startLifetime * lifetimeLoss_;
+            p.remainingLifetime -= p.startLifetime * settings_.lifetimeLoss;
             if (p.remainingLifetime <= 0.0f) {
                 return true;
             }
@@ -351,7 +354,7 @@ void ParticleSystem::Simulate(float seconds) {
         return false;
     });
 
-    if (playing_ && !emitting_ && !loop_ && particles_.empty()) {
+    if (playing_ && !emitting_ && !settings_.loop && particles_.empty()) {
         playing_ = false;
     }
 
@@ -375,7 +378,7 @@ void ParticleSystem::Simulate(float seconds) {
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake_) {
+    if (settings_.playOnAwake) {
         Play(false);
     }
 }
@@ -386,7 +389,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    Simulate(unscaledTime_ ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    Simulate(settings_.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 } // namespace engine

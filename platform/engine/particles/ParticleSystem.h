@@ -44,6 +44,7 @@ struct ParticleCollisionEvent {
 struct ParticleBurst {
     float time = 0.0f;
     int count = 0;
+    bool operator==(const ParticleBurst&) const = default;
 };
 
 // What the renderer draws each particle with: a region of a texture (offset and scale in texture
@@ -53,6 +54,44 @@ struct ParticleTexture {
     Vector2 offset{0.0f, 0.0f};
     Vector2 scale{1.0f, 1.0f};
     int sortingOrder = 0;
+    bool operator==(const ParticleTexture&) const = default;
+};
+
+// The designer-set fields of a system, copied whole with its object; what it emits and where its
+// particles are is not.
+struct ParticleSystemSettings {
+    // main
+    float duration = 5.0f;
+    bool loop = true;
+    float startLifetime = 5.0f;
+    float startSpeed = 5.0f;
+    float startSize = 1.0f;
+    Color startColor = Color::white();
+    int maxParticles = 1000;
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+    ParticleSystemScalingMode scalingMode = ParticleSystemScalingMode::Local;
+    bool playOnAwake = true;
+    float gravityModifier = 0.0f;
+    bool useUnscaledTime = false;
+    std::uint32_t randomSeed = 1;
+    // emission
+    float rateOverTime = 10.0f;
+    std::vector<ParticleBurst> bursts;
+    // shape
+    Vector3 shapePosition;
+    float shapeRadius = 1.0f;
+    Vector3 shapeDirection = Vector3::up();
+    float shapeAngle = 25.0f;
+    // forces
+    Vector3 force;
+    float drag = 0.0f;
+    float attraction = 0.0f;
+    // collision
+    bool collisionEnabled = true;
+    float lifetimeLoss = 1.0f;
+    // renderer
+    ParticleTexture texture;
+    bool operator==(const ParticleSystemSettings&) const = default;
 };
 
 class ParticleSystem : public Behaviour {
@@ -65,72 +104,77 @@ public:
     ParticleSystem(const ParticleSystem& other);
     ENGINE_CLONEABLE(ParticleSystem)
 
+    const ParticleSystemSettings& Settings() const { return settings_; }
+    // As the field setters: the duration and particle limit are held in range, living particles keep
+    // their place in a new simulation space, and a new seed restarts the random sequence.
+    void SetSettings(const ParticleSystemSettings& settings);
+
     // --- main ---
-    float Duration() const { return duration_; }
-    void SetDuration(float seconds) { duration_ = seconds > 0.05f ? seconds : 0.05f; }
-    bool Loop() const { return loop_; }
-    void SetLoop(bool loop) { loop_ = loop; }
-    float StartLifetime() const { return startLifetime_; }
-    void SetStartLifetime(float seconds) { startLifetime_ = seconds; }
-    float StartSpeed() const { return startSpeed_; }
-    void SetStartSpeed(float speed) { startSpeed_ = speed; }
-    float StartSize() const { return startSize_; }
-    void SetStartSize(float size) { startSize_ = size; }
-    Color StartColor() const { return startColor_; }
-    void SetStartColor(Color color) { startColor_ = color; }
-    int MaxParticles() const { return maxParticles_; }
-    void SetMaxParticles(int count) { maxParticles_ = count > 0 ? count : 0; }
-    ParticleSystemSimulationSpace SimulationSpace() const { return space_; }
+    float Duration() const { return settings_.duration; }
+    void SetDuration(float seconds) { settings_.duration = seconds > 0.05f ? seconds : 0.05f; }
+    bool Loop() const { return settings_.loop; }
+    void SetLoop(bool loop) { settings_.loop = loop; }
+    float StartLifetime() const { return settings_.startLifetime; }
+    void SetStartLifetime(float seconds) { settings_.startLifetime = seconds; }
+    float StartSpeed() const { return settings_.startSpeed; }
+    void SetStartSpeed(float speed) { settings_.startSpeed = speed; }
+    float StartSize() const { return settings_.startSize; }
+    void SetStartSize(float size) { settings_.startSize = size; }
+    Color StartColor() const { return settings_.startColor; }
+    void SetStartColor(Color color) { settings_.startColor = color; }
+    int MaxParticles() const { return settings_.maxParticles; }
+    void SetMaxParticles(int count) { settings_.maxParticles = count > 0 ? count : 0; }
+    ParticleSystemSimulationSpace SimulationSpace() const { return settings_.simulationSpace; }
     // Particles alive keep their positions in the new space.
     void SetSimulationSpace(ParticleSystemSimulationSpace space);
-    ParticleSystemScalingMode ScalingMode() const { return scalingMode_; }
-    void SetScalingMode(ParticleSystemScalingMode mode) { scalingMode_ = mode; }
-    bool PlayOnAwake() const { return playOnAwake_; }
-    void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
-    float GravityModifier() const { return gravityModifier_; }
-    void SetGravityModifier(float g) { gravityModifier_ = g; }
-    bool UseUnscaledTime() const { return unscaledTime_; }
-    void SetUseUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    ParticleSystemScalingMode ScalingMode() const { return settings_.scalingMode; }
+    void SetScalingMode(ParticleSystemScalingMode mode) { settings_.scalingMode = mode; }
+    bool PlayOnAwake() const { return settings_.playOnAwake; }
+    void SetPlayOnAwake(bool play) { settings_.playOnAwake = play; }
+    float GravityModifier() const { return settings_.gravityModifier; }
+    void SetGravityModifier(float g) { settings_.gravityModifier = g; }
+    bool UseUnscaledTime() const { return settings_.useUnscaledTime; }
+    void SetUseUnscaledTime(bool unscaled) { settings_.useUnscaledTime = unscaled; }
     void SetRandomSeed(std::uint32_t seed) {
-        seed_ = seed ? seed : 1u;
-        random_ = seed_;
+        settings_.randomSeed = seed ? seed : 1u;
+        random_ = settings_.randomSeed;
     }
 
     // --- emission ---
-    float RateOverTime() const { return rateOverTime_; }
-    void SetRateOverTime(float perSecond) { rateOverTime_ = perSecond; }
-    const std::vector<ParticleBurst>& Bursts() const { return bursts_; }
-    void AddBurst(float time, int count) { bursts_.push_back({time, count}); }
-    void ClearBursts() { bursts_.clear(); }
+    float RateOverTime() const { return settings_.rateOverTime; }
+    void SetRateOverTime(float perSecond) { settings_.rateOverTime = perSecond; }
+    const std::vector<ParticleBurst>& Bursts() const { return settings_.bursts; }
+    void AddBurst(float time, int count) { settings_.bursts.push_back({time, count}); }
+    void ClearBursts() { settings_.bursts.clear(); }
 
     // --- shape: a sphere around a point of the system's local space, emitting in a cone ---
-    Vector3 ShapePosition() const { return shapePosition_; }
-    void SetShapePosition(Vector3 local) { shapePosition_ = local; }
-    float ShapeRadius() const { return shapeRadius_; }
-    void SetShapeRadius(float radius) { shapeRadius_ = radius; }
-    Vector3 ShapeDirection() const { return shapeDirection_; }
-    void SetShapeDirection(Vector3 local) { shapeDirection_ = local; }
+    Vector3 ShapePosition() const { return settings_.shapePosition; }
+    void SetShapePosition(Vector3 local) { settings_.shapePosition = local; }
+    float ShapeRadius() const { return settings_.shapeRadius; }
+    void SetShapeRadius(float radius) { settings_.shapeRadius = radius; }
+    Vector3 ShapeDirection() const { return settings_.shapeDirection; }
+    void SetShapeDirection(Vector3 local) { settings_.shapeDirection = local; }
     // Half the cone's opening, in degrees (0: straight along the direction; 180: every way).
-    float ShapeAngle() const { return shapeAngle_; }
-    void SetShapeAngle(float degrees) { shapeAngle_ = degrees; }
+    float ShapeAngle() const { return settings_.shapeAngle; }
+    void SetShapeAngle(float degrees) { settings_.shapeAngle = degrees; }
 
     // --- forces ---
     // A constant acceleration, in the simulation space.
-    Vector3 Force() const { return force_; }
-    void SetForce(Vector3 f) { force_ = f; }
+    Vector3 Force() const { return settings_.force; }
+    void SetForce(Vector3 f) { settings_.force = f; }
     // Fraction of the velocity lost per second.
-    float Drag() const { return drag_; }
-    void SetDrag(float d) { drag_ = d; }
+    float Drag() const { return settings_.drag; }
+    void SetDrag(float d) { settings_.drag = d; }
     // How fast (per second) the velocity turns towards the first collision target; 0: not at all.
-    float Attraction() const { return attraction_; }
-    void SetAttraction(float rate) { attraction_ = rate; }
+    float Attraction() const { return settings_.attraction; }
+    void SetAttraction(float rate) { settings_.attraction = rate; }
 
     // --- collision ---
-    bool CollisionEnabled() const { return collisionEnabled_; }
-    void SetCollisionEnabled(bool enabled) { collisionEnabled_ = enabled; }
+    bool CollisionEnabled() const { return settings_.collisionEnabled; }
+    void SetCollisionEnabled(bool enabled) { settings_.collisionEnabled = enabled; }
     // The share of a particle's start lifetime a collision takes (1: it dies on contact).
-    float LifetimeLoss() const { return lifetimeLoss_; }
-    void SetLifetimeLoss(float loss) { lifetimeLoss_ = loss; }
+    float LifetimeLoss() const { return settings_.lifetimeLoss; }
+    void SetLifetimeLoss(float loss) { settings_.lifetimeLoss = loss; }
     // A sphere around `target`'s world position; the events name its object.
     void AddCollisionTarget(const sys::Ref<Transform>& target, float radius);
     // A sphere around a fixed world point; the events name no object.
@@ -143,8 +187,8 @@ public:
     int GetCollisionEvents(const sys::Ref<GameObject>& other, std::vector<ParticleCollisionEvent>& out) const;
 
     // --- renderer ---
-    ParticleTexture& Texture() { return texture_; }
-    const ParticleTexture& Texture() const { return texture_; }
+    ParticleTexture& Texture() { return settings_.texture; }
+    const ParticleTexture& Texture() const { return settings_.texture; }
 
     // --- control ---
     // Starts (or resumes) emitting from the start of the duration; with children, their systems too.
@@ -200,32 +244,7 @@ private:
     std::vector<Vector3> targetCentres_;
     std::vector<bool> targetLive_;
 
-    // settings
-    float duration_ = 5.0f;
-    bool loop_ = true;
-    float startLifetime_ = 5.0f;
-    float startSpeed_ = 5.0f;
-    float startSize_ = 1.0f;
-    Color startColor_ = Color::white();
-    int maxParticles_ = 1000;
-    ParticleSystemSimulationSpace space_ = ParticleSystemSimulationSpace::Local;
-    ParticleSystemScalingMode scalingMode_ = ParticleSystemScalingMode::Local;
-    bool playOnAwake_ = true;
-    float gravityModifier_ = 0.0f;
-    bool unscaledTime_ = false;
-    std::uint32_t seed_ = 1;
-    float rateOverTime_ = 10.0f;
-    std::vector<ParticleBurst> bursts_;
-    Vector3 shapePosition_;
-    float shapeRadius_ = 1.0f;
-    Vector3 shapeDirection_ = Vector3::up();
-    float shapeAngle_ = 25.0f;
-    Vector3 force_;
-    float drag_ = 0.0f;
-    float attraction_ = 0.0f;
-    bool collisionEnabled_ = true;
-    float lifetimeLoss_ = 1.0f;
-    ParticleTexture texture_;
+    ParticleSystemSettings settings_;
 
     // state
     std::vector<Target> targets_;

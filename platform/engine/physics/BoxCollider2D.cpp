@@ -11,7 +11,7 @@ void BoxCollider2D::SetSize(Vector2 size) {
     if (!(size.x >= 0.0f) || !(size.y >= 0.0f)) {
         throw sys::ArgumentOutOfRangeException("A box's size must not be negative.");
     }
-    size_ = size;
+    settings_.size = size;
     Rebuild();
 }
 
@@ -19,9 +19,9 @@ physics2d::Collider* BoxCollider2D::MakeShape(physics2d::Body& body, Vector2 sca
                                               const physics2d::ColliderOptions& options) {
     Vector2 offset = Offset();
     // Box2D needs a shape of some size.
-    return body.AddBox(
-        {std::max(size_.x * std::fabs(scale.x), 0.0001f), std::max(size_.y * std::fabs(scale.y), 0.0001f)},
-        {offset.x * scale.x, offset.y * scale.y}, options);
+    return body.AddBox({std::max(settings_.size.x * std::fabs(scale.x), 0.0001f),
+                        std::max(settings_.size.y * std::fabs(scale.y), 0.0001f)},
+                       {offset.x * scale.x, offset.y * scale.y}, options);
 }
 
 } // namespace engine

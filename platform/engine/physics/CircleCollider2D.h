@@ -6,14 +6,26 @@
 
 namespace engine {
 
+// The circle's own designer-set fields, beside every collider's; copied whole with its object.
+struct CircleCollider2DSettings {
+    float radius = 0.5f;
+    bool operator==(const CircleCollider2DSettings&) const = default;
+};
+
 class CircleCollider2D final : public Collider2D {
 public:
     CircleCollider2D() = default;
     CircleCollider2D(const CircleCollider2D& other)
-        : sys::Object(other), Collider2D(other), radius_(other.radius_) {}
+        : sys::Object(other), Collider2D(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(CircleCollider2D)
 
-    float Radius() const { return radius_; }
+    // The circle's own settings; Collider2D::Settings() holds the ones every collider has.
+    const CircleCollider2DSettings& Settings() const { return settings_; }
+    using Collider2D::SetSettings;
+    // Throws as SetRadius does.
+    void SetSettings(const CircleCollider2DSettings& settings) { SetRadius(settings.radius); }
+
+    float Radius() const { return settings_.radius; }
     // Throws ArgumentOutOfRangeException for a negative or NaN radius.
     void SetRadius(float radius);
 
@@ -22,7 +34,7 @@ protected:
                                    const physics2d::ColliderOptions& options) override;
 
 private:
-    float radius_ = 0.5f;
+    CircleCollider2DSettings settings_;
 };
 
 } // namespace engine

@@ -22,6 +22,7 @@ struct Collider2DSettings {
     float density = 1.0f;
     float friction = 0.4f;
     float bounciness = 0.0f;
+    bool operator==(const Collider2DSettings&) const = default;
 };
 
 class Collider2D : public Behaviour {

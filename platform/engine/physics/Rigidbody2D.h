@@ -25,6 +25,7 @@ struct Rigidbody2DSettings {
     bool simulated = true;
     // False keeps the body awake for good.
     bool allowSleep = true;
+    bool operator==(const Rigidbody2DSettings&) const = default;
 };
 
 class Rigidbody2D : public Behaviour {

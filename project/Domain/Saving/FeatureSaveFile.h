@@ -81,11 +81,13 @@ public:
         writer_.Request();
     }
 
-    // Writes a change still pending, ends the subscriptions and cancels the waits for a write.
+    // Writes a change still pending, ends the subscriptions and cancels the waits for a write. The
+    // controllers are let go too: a feature's controller may hold this file to wait for its writes.
     void Dispose() override {
         disposables_.Clear();
         writer_.Stop();
         isInitialized_ = false;
+        saveDataControllers_.clear();
     }
 
     tasks::Task<> WhenChangesWritten() override {

@@ -148,4 +148,16 @@ TEST_F(FeatureSaveFileTest, AWaitEndsOnceTheStateIsOnTheDiskAndDisposeWritesWhat
     EXPECT_EQ(serializer->writes, 3);
 }
 
+TEST_F(FeatureSaveFileTest, ADisposedFileLetsGoOfItsControllers) {
+    // A feature's controller holds the file to wait for its writes, so the file must not keep it.
+    auto probe = sys::MakeRef<ProbeController>();
+    auto file = MakeFile(probe->SaveData(), {probe});
+    file->Initialize();
+    const sys::WeakRef<ProbeController> held = probe;
+    probe.reset();
+    EXPECT_FALSE(held.expired());
+    file->Dispose();
+    EXPECT_TRUE(held.expired());
+}
+
 } // namespace

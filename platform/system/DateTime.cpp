@@ -32,7 +32,7 @@ void CivilFromDays(std::int64_t z, int& year, int& month, int& day) {
     year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2));
 }
 
-constexpr std::int64_t kDaysTo0001 = 719162; // days from 0001-01-01 to 1970-01-01
+constexpr std::int64_t DaysTo0001 = 719162; // days from 0001-01-01 to 1970-01-01
 
 std::int64_t CheckedTicks(std::int64_t ticks) {
     if (ticks < 0 || ticks > DateTime::MaxTicks) {
@@ -48,7 +48,7 @@ std::int64_t DateTicks(int year, int month, int day) {
         throw ArgumentOutOfRangeException(
             "Year, Month, and Day parameters describe an un-representable DateTime.");
     }
-    return (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kDaysTo0001) *
+    return (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo0001) *
            TimeSpan::TicksPerDay;
 }
 
@@ -88,19 +88,19 @@ DateTime DateTime::FromDayNumber(std::int64_t dayNumber) {
 
 int DateTime::Year() const {
     int y = 0, m = 0, d = 0;
-    CivilFromDays(DayNumber() - kDaysTo0001, y, m, d);
+    CivilFromDays(DayNumber() - DaysTo0001, y, m, d);
     return y;
 }
 
 int DateTime::Month() const {
     int y = 0, m = 0, d = 0;
-    CivilFromDays(DayNumber() - kDaysTo0001, y, m, d);
+    CivilFromDays(DayNumber() - DaysTo0001, y, m, d);
     return m;
 }
 
 int DateTime::Day() const {
     int y = 0, m = 0, d = 0;
-    CivilFromDays(DayNumber() - kDaysTo0001, y, m, d);
+    CivilFromDays(DayNumber() - DaysTo0001, y, m, d);
     return d;
 }
 

@@ -11,7 +11,7 @@ namespace sys {
 
 namespace {
 
-constexpr std::int64_t kMaxOffsetMinutes = 14 * 60;
+constexpr std::int64_t MaxOffsetMinutes = 14 * 60;
 
 struct ClockState {
     std::mutex mutex;
@@ -28,7 +28,7 @@ std::int16_t OffsetMinutes(TimeSpan offset) {
         throw ArgumentException("Offset must be specified in whole minutes. (Parameter 'offset')");
     }
     std::int64_t minutes = offset.Ticks() / TimeSpan::TicksPerMinute;
-    if (minutes < -kMaxOffsetMinutes || minutes > kMaxOffsetMinutes) {
+    if (minutes < -MaxOffsetMinutes || minutes > MaxOffsetMinutes) {
         throw ArgumentOutOfRangeException(
             "Offset must be within plus or minus 14 hours. (Parameter 'offset')");
     }
@@ -347,10 +347,10 @@ DateTimeOffset DateTimeOffset::Parse(std::string_view text) {
 TimeSpan DateTimeOffset::LocalOffsetAt(std::int64_t utcTicks) {
     std::int64_t seconds = FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond);
     std::int64_t offset = LocalOffsetSeconds(seconds) / 60;
-    if (offset > kMaxOffsetMinutes) {
-        offset = kMaxOffsetMinutes;
-    } else if (offset < -kMaxOffsetMinutes) {
-        offset = -kMaxOffsetMinutes;
+    if (offset > MaxOffsetMinutes) {
+        offset = MaxOffsetMinutes;
+    } else if (offset < -MaxOffsetMinutes) {
+        offset = -MaxOffsetMinutes;
     }
     return TimeSpan(offset * TimeSpan::TicksPerMinute);
 }

@@ -12,12 +12,12 @@ namespace sys {
 
 namespace {
 
-const char* const kBadFormat = "Input string was not in a correct format.";
-const char* const kBadIndex =
+const char* const BadFormat = "Input string was not in a correct format.";
+const char* const BadIndex =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
 
 [[noreturn]] void Malformed() {
-    throw FormatException(kBadFormat);
+    throw FormatException(BadFormat);
 }
 
 std::size_t CodePoints(const std::string& text) {
@@ -119,7 +119,7 @@ std::string Format(const CultureInfo& culture, std::string_view format, const st
             }
         } while (format[pos] >= '0' && format[pos] <= '9' && index < 1000000);
         if (index >= args.size()) {
-            throw FormatException(kBadIndex);
+            throw FormatException(BadIndex);
         }
         while (pos < len && format[pos] == ' ') {
             ++pos;

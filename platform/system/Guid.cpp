@@ -11,7 +11,7 @@ namespace sys {
 
 namespace {
 
-const char* const kBadGuid =
+const char* const BadGuid =
     "Guid should contain 32 digits with 4 dashes (xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx).";
 
 int HexValue(char c) {
@@ -117,7 +117,7 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
 Guid Guid::Parse(std::string_view text) {
     auto guid = TryParse(text);
     if (!guid) {
-        throw FormatException(kBadGuid);
+        throw FormatException(BadGuid);
     }
     return *guid;
 }

@@ -19,7 +19,7 @@ namespace sys {
 
 namespace {
 
-const char* const kBadSpecifier = "Format specifier was invalid.";
+const char* const BadSpecifier = "Format specifier was invalid.";
 
 // value = 0.d1d2d3... x 10^scale; no trailing zeros in digits; no digits means zero.
 struct Number {
@@ -73,10 +73,10 @@ Number Shortest(double magnitude, bool negative, bool single) {
 // The value's exact decimal digits rounded half away from zero to `precision` (at most 17)
 // significant digits.
 Number Significant(double magnitude, bool negative, int precision) {
-    constexpr int kGuard = 24;
+    constexpr int Guard = 24;
     char buffer[1100];
     auto res = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                             precision - 1 + kGuard);
+                             precision - 1 + Guard);
     char mantissa[64];
     int exponent = 0;
     std::size_t count = SplitScientific(std::string_view(buffer, res.ptr), mantissa, exponent);
@@ -166,7 +166,7 @@ Specifier ParseSpecifier(std::string_view format) {
         precision = precision * 10 + (format[i] - '0');
     }
     if (precision > 999) {
-        throw FormatException(kBadSpecifier);
+        throw FormatException(BadSpecifier);
     }
     return {c, precision};
 }
@@ -330,7 +330,7 @@ bool AtEnd(std::string_view f, std::size_t i) {
 }
 
 std::string Custom(Number n, std::string_view format, const NumberFormatInfo& info) {
-    constexpr std::string_view perMille = "\xE2\x80\xB0";
+    constexpr std::string_view PerMille = "\xE2\x80\xB0";
     int digitCount = 0, decimalPos = -1, firstDigit = 0x7FFFFFFF, lastDigit = 0;
     bool scientific = false, thousandSeps = false;
     int thousandPos = -1, thousandCount = 0, scaleAdjust = 0;
@@ -403,9 +403,9 @@ std::string Custom(Number n, std::string_view format, const NumberFormatInfo& in
                 }
                 break;
             default:
-                if (format.compare(i - 1, perMille.size(), perMille) == 0) {
+                if (format.compare(i - 1, PerMille.size(), PerMille) == 0) {
                     scaleAdjust += 3;
-                    i += perMille.size() - 1;
+                    i += PerMille.size() - 1;
                 }
                 break;
             }
@@ -569,9 +569,9 @@ std::string Custom(Number n, std::string_view format, const NumberFormatInfo& in
             break;
         }
         default:
-            if (format.compare(i - 1, perMille.size(), perMille) == 0) {
+            if (format.compare(i - 1, PerMille.size(), PerMille) == 0) {
                 out += info.PerMilleSymbol();
-                i += perMille.size() - 1;
+                i += PerMille.size() - 1;
             } else {
                 out += c;
             }
@@ -639,7 +639,7 @@ std::string Standard(Number n, Specifier specifier, int maxDigits, const NumberF
         return out;
     }
     default:
-        throw FormatException(kBadSpecifier);
+        throw FormatException(BadSpecifier);
     }
 }
 
@@ -687,7 +687,7 @@ std::string FormatFloating(double value, bool single, std::string_view format, c
     case 'p':
         return Standard(digitsOf(precision), specifier, precision, info);
     default:
-        throw FormatException(kBadSpecifier);
+        throw FormatException(BadSpecifier);
     }
 }
 

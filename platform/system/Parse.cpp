@@ -11,10 +11,10 @@ namespace sys {
 
 namespace {
 
-const char* const kBadFormat = "Input string was not in a correct format.";
+const char* const BadFormat = "Input string was not in a correct format.";
 
 [[noreturn]] void Malformed() {
-    throw FormatException(kBadFormat);
+    throw FormatException(BadFormat);
 }
 
 bool Eat(std::string_view& text, const std::string& token) {

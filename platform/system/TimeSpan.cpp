@@ -10,8 +10,8 @@ namespace sys {
 
 namespace {
 
-const char* const kOverflow = "TimeSpan overflowed because the duration is too long.";
-const char* const kBadFormat = "Input string was not in a correct format.";
+const char* const Overflow = "TimeSpan overflowed because the duration is too long.";
+const char* const BadFormat = "Input string was not in a correct format.";
 
 std::int64_t ToTicks(double value, double scale) {
     if (std::isnan(value)) {
@@ -19,7 +19,7 @@ std::int64_t ToTicks(double value, double scale) {
     }
     double ticks = std::round(value * scale);
     if (ticks >= 9223372036854775807.0 || ticks < -9223372036854775808.0) {
-        throw OverflowException(kOverflow);
+        throw OverflowException(Overflow);
     }
     return static_cast<std::int64_t>(ticks);
 }
@@ -31,7 +31,7 @@ std::int64_t FromParts(std::int64_t days, std::int64_t hours, std::int64_t minut
         (static_cast<Int128>(days) * 86400 + hours * 3600 + minutes * 60 + seconds) * 1000 + milliseconds;
     Int128 ticks = ms * TimeSpan::TicksPerMillisecond;
     if (ticks > INT64_MAX || ticks < INT64_MIN) {
-        throw ArgumentOutOfRangeException(kOverflow);
+        throw ArgumentOutOfRangeException(Overflow);
     }
     return static_cast<std::int64_t>(ticks);
 }
@@ -88,7 +88,7 @@ std::string Custom(const Parts& p, std::string_view format) {
         case 's': {
             n = RepeatCount(format, i);
             if (n > 2) {
-                throw FormatException(kBadFormat);
+                throw FormatException(BadFormat);
             }
             int v = c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds;
             AppendPadded(out, static_cast<std::uint64_t>(v), n);
@@ -97,7 +97,7 @@ std::string Custom(const Parts& p, std::string_view format) {
         case 'd':
             n = RepeatCount(format, i);
             if (n > 8) {
-                throw FormatException(kBadFormat);
+                throw FormatException(BadFormat);
             }
             AppendPadded(out, p.days, n);
             break;
@@ -105,7 +105,7 @@ std::string Custom(const Parts& p, std::string_view format) {
         case 'F': {
             n = RepeatCount(format, i);
             if (n > 7) {
-                throw FormatException(kBadFormat);
+                throw FormatException(BadFormat);
             }
             std::uint64_t v = p.fraction;
             for (int k = n; k < 7; ++k) {
@@ -125,7 +125,7 @@ std::string Custom(const Parts& p, std::string_view format) {
         case '"': {
             std::size_t close = format.find(c, i + 1);
             if (close == std::string_view::npos) {
-                throw FormatException(kBadFormat);
+                throw FormatException(BadFormat);
             }
             out.append(format.substr(i + 1, close - i - 1));
             n = static_cast<int>(close - i + 1);
@@ -134,18 +134,18 @@ std::string Custom(const Parts& p, std::string_view format) {
         case '%':
             // "%d" makes a lone specifier a custom format; "%%" or a trailing '%' is malformed.
             if (i + 1 >= format.size() || format[i + 1] == '%') {
-                throw FormatException(kBadFormat);
+                throw FormatException(BadFormat);
             }
             break;
         case '\\':
             if (i + 1 >= format.size()) {
-                throw FormatException(kBadFormat);
+                throw FormatException(BadFormat);
             }
             out += format[i + 1];
             n = 2;
             break;
         default:
-            throw FormatException(kBadFormat);
+            throw FormatException(BadFormat);
         }
         i += static_cast<std::size_t>(n);
     }
@@ -177,7 +177,7 @@ TimeSpan TimeSpan::FromDays(double value) {
 TimeSpan TimeSpan::Add(TimeSpan other) const {
     std::int64_t out = 0;
     if (__builtin_add_overflow(ticks_, other.ticks_, &out)) {
-        throw OverflowException(kOverflow);
+        throw OverflowException(Overflow);
     }
     return TimeSpan(out);
 }
@@ -185,7 +185,7 @@ TimeSpan TimeSpan::Add(TimeSpan other) const {
 TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     std::int64_t out = 0;
     if (__builtin_sub_overflow(ticks_, other.ticks_, &out)) {
-        throw OverflowException(kOverflow);
+        throw OverflowException(Overflow);
     }
     return TimeSpan(out);
 }
@@ -273,7 +273,7 @@ std::string TimeSpan::ToString(std::string_view format, const CultureInfo& cultu
         return out;
     }
     if (format.size() == 1) {
-        throw FormatException(kBadFormat);
+        throw FormatException(BadFormat);
     }
     return Custom(p, format);
 }

@@ -381,8 +381,9 @@ void BuildRewardsPopUp(engine::AssetDatabase& db) {
         db, "Services/PooledReferenceManager");
     auto provider = Service<Inventory::InventoryItemPresentationProviderReactiveAsset>(
         db, "Services/InventoryItemPresentationProvider");
-    auto list = [&](const std::string& name, float rows, auto& pool) {
-        auto view = Rect(name, content);
+    // Named again for the lambda: clang before 16 (clang-tidy's) cannot capture a structured binding.
+    auto list = [&, panel = content](const std::string& name, float rows, auto& pool) {
+        auto view = Rect(name, panel);
         auto item = Label("Item", view, {{0.0f, 1.0f - 1.0f / rows}, {1.0f, 1.0f}}, "", 40.0f);
         item->GetGameObject()->SetActive(false);
         auto presenterOfItem =

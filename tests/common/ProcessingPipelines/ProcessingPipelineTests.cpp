@@ -54,7 +54,7 @@ TEST_F(ProcessingPipelineTest, RunsByPriorityThenOrderOfAddition) {
         auto fresh = sys::MakeRef<Pipeline>();
         std::vector<sys::Ref<rx::IDisposable>> handles;
         for (const auto& [tag, priority] : c.adds) {
-            handles.push_back(fresh->AddProcessor([tag](std::string v) { return v + tag; },
+            handles.push_back(fresh->AddProcessor([suffix = tag](std::string v) { return v + suffix; },
                                                   rx::Empty<rx::Unit>(), priority));
         }
         EXPECT_EQ(fresh->Process(std::string()), c.expected);

@@ -107,11 +107,11 @@ Vector3 Camera::FromCameraSpace(Vector3 local) const {
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 c = ToCameraSpace(world);
     float halfH, halfW;
-    if (orthographic_) {
-        halfH = orthographicSize_;
+    if (settings_.orthographic) {
+        halfH = settings_.orthographicSize;
     } else {
         float depth = c.z != 0.0f ? c.z : 1e-6f;
-        halfH = depth * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+        halfH = depth * std::tan(settings_.fieldOfView * 0.5f * Mathf::Deg2Rad);
     }
     halfW = halfH * Aspect();
     return {c.x / halfW * 0.5f + 0.5f, c.y / halfH * 0.5f + 0.5f, c.z};
@@ -123,8 +123,9 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-    float halfH =
-        orthographic_ ? orthographicSize_ : viewport.z * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    float halfH = settings_.orthographic
+                      ? settings_.orthographicSize
+                      : viewport.z * std::tan(settings_.fieldOfView * 0.5f * Mathf::Deg2Rad);
     float halfW = halfH * Aspect();
     return FromCameraSpace(
         {(viewport.x - 0.5f) * 2.0f * halfW, (viewport.y - 0.5f) * 2.0f * halfH, viewport.z});
@@ -136,8 +137,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
-    Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane_});
-    if (orthographic_) {
+    Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, settings_.nearClipPlane});
+    if (settings_.orthographic) {
         auto t = GetTransform();
         return Ray(nearPoint, t ? t->Forward() : Vector3::forward());
     }
@@ -151,7 +152,8 @@ float Camera::WorldUnitsPerPixel(float z) const {
     if (h <= 0.0f) {
         return 1.0f;
     }
-    float halfH = orthographic_ ? orthographicSize_ : z * std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    float halfH = settings_.orthographic ? settings_.orthographicSize
+                                         : z * std::tan(settings_.fieldOfView * 0.5f * Mathf::Deg2Rad);
     return 2.0f * halfH / h;
 }
 

@@ -15,33 +15,44 @@ namespace engine {
 
 using physics3d::Ray;
 
+// The designer-set fields of a camera, copied whole with its object.
+struct CameraSettings {
+    bool orthographic = true;
+    float orthographicSize = 5.0f;
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    float depth = 0.0f;
+    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 1.0f};
+    bool operator==(const CameraSettings&) const = default;
+};
+
 class Camera : public Behaviour {
 public:
     Camera() = default;
-    Camera(const Camera& other)
-        : sys::Object(other), Behaviour(other), orthographic_(other.orthographic_),
-          orthographicSize_(other.orthographicSize_), fieldOfView_(other.fieldOfView_),
-          nearClipPlane_(other.nearClipPlane_), farClipPlane_(other.farClipPlane_), depth_(other.depth_),
-          backgroundColor_(other.backgroundColor_) {}
+    Camera(const Camera& other) : sys::Object(other), Behaviour(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(Camera)
 
-    bool Orthographic() const { return orthographic_; }
-    void SetOrthographic(bool v) { orthographic_ = v; }
+    const CameraSettings& Settings() const { return settings_; }
+    void SetSettings(const CameraSettings& settings) { settings_ = settings; }
+
+    bool Orthographic() const { return settings_.orthographic; }
+    void SetOrthographic(bool v) { settings_.orthographic = v; }
     // Half the height of the view in world units.
-    float OrthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float v) { orthographicSize_ = v; }
+    float OrthographicSize() const { return settings_.orthographicSize; }
+    void SetOrthographicSize(float v) { settings_.orthographicSize = v; }
     // Vertical field of view in degrees (perspective only).
-    float FieldOfView() const { return fieldOfView_; }
-    void SetFieldOfView(float v) { fieldOfView_ = v; }
-    float NearClipPlane() const { return nearClipPlane_; }
-    void SetNearClipPlane(float v) { nearClipPlane_ = v; }
-    float FarClipPlane() const { return farClipPlane_; }
-    void SetFarClipPlane(float v) { farClipPlane_ = v; }
+    float FieldOfView() const { return settings_.fieldOfView; }
+    void SetFieldOfView(float v) { settings_.fieldOfView = v; }
+    float NearClipPlane() const { return settings_.nearClipPlane; }
+    void SetNearClipPlane(float v) { settings_.nearClipPlane = v; }
+    float FarClipPlane() const { return settings_.farClipPlane; }
+    void SetFarClipPlane(float v) { settings_.farClipPlane = v; }
     // Cameras draw in ascending depth.
-    float Depth() const { return depth_; }
-    void SetDepth(float v) { depth_ = v; }
-    Color BackgroundColor() const { return backgroundColor_; }
-    void SetBackgroundColor(Color c) { backgroundColor_ = c; }
+    float Depth() const { return settings_.depth; }
+    void SetDepth(float v) { settings_.depth = v; }
+    Color BackgroundColor() const { return settings_.backgroundColor; }
+    void SetBackgroundColor(Color c) { settings_.backgroundColor = c; }
 
     // The whole screen, in pixels.
     Rect PixelRect() const;
@@ -79,13 +90,7 @@ private:
     Vector3 ToCameraSpace(Vector3 world) const;
     Vector3 FromCameraSpace(Vector3 local) const;
 
-    bool orthographic_ = true;
-    float orthographicSize_ = 5.0f;
-    float fieldOfView_ = 60.0f;
-    float nearClipPlane_ = 0.3f;
-    float farClipPlane_ = 1000.0f;
-    float depth_ = 0.0f;
-    Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 1.0f};
+    CameraSettings settings_;
 };
 
 } // namespace engine

@@ -83,8 +83,8 @@ sys::Ref<Canvas> Canvas::RootCanvas() const {
 }
 
 int Canvas::EffectiveSortingOrder() const {
-    if (IsRootCanvas() || overrideSorting_) {
-        return sortingOrder_;
+    if (IsRootCanvas() || settings_.overrideSorting) {
+        return settings_.sortingOrder;
     }
     GameObject* go = Owner();
     for (GameObject* p = go ? go->ParentObject() : nullptr; p; p = p->ParentObject()) {
@@ -92,7 +92,7 @@ int Canvas::EffectiveSortingOrder() const {
             return c->EffectiveSortingOrder();
         }
     }
-    return sortingOrder_;
+    return settings_.sortingOrder;
 }
 
 sys::Ref<RectTransform> Canvas::GetRectTransform() const {
@@ -104,13 +104,13 @@ sys::Ref<Camera> Canvas::ScreenCamera() const {
         auto root = RootCanvas();
         return root && root.get() != this ? root->ScreenCamera() : nullptr;
     }
-    switch (renderMode_) {
+    switch (settings_.renderMode) {
     case RenderMode::ScreenSpaceOverlay:
         return nullptr;
     case RenderMode::ScreenSpaceCamera:
-        return Alive(worldCamera_) ? worldCamera_ : nullptr;
+        return Alive(settings_.worldCamera) ? settings_.worldCamera : nullptr;
     case RenderMode::WorldSpace:
-        return Alive(worldCamera_) ? worldCamera_ : Camera::Main();
+        return Alive(settings_.worldCamera) ? settings_.worldCamera : Camera::Main();
     }
     return nullptr;
 }
@@ -138,15 +138,15 @@ void Canvas::UpdatePlacement() {
     }
     Vector2 screen{static_cast<float>(engine->App().ScreenWidth()),
                    static_cast<float>(engine->App().ScreenHeight())};
-    if (renderMode_ != RenderMode::WorldSpace) {
+    if (settings_.renderMode != RenderMode::WorldSpace) {
         if (auto scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) {
             SetScaleFactor(scaler->ComputeScaleFactor(screen, engine->App().ScreenDpi()));
         }
     }
-    if (renderMode_ == RenderMode::WorldSpace) {
+    if (settings_.renderMode == RenderMode::WorldSpace) {
         return;
     }
-    float s = scaleFactor_;
+    float s = settings_.scaleFactor;
     auto camera = ScreenCamera();
     Vector2 size = screen / s;
     if (!(rt->AnchorMin() == Vector2::zero()) || !(rt->AnchorMax() == Vector2::zero())) {
@@ -165,8 +165,8 @@ void Canvas::UpdatePlacement() {
         return;
     }
     auto ct = camera->GetTransform();
-    float unit = camera->WorldUnitsPerPixel(planeDistance_) * s;
-    rt->SetPosition(ct->Position() + ct->Forward() * planeDistance_);
+    float unit = camera->WorldUnitsPerPixel(settings_.planeDistance) * s;
+    rt->SetPosition(ct->Position() + ct->Forward() * settings_.planeDistance);
     rt->SetRotation(ct->Rotation());
     rt->SetLocalScale({unit, unit, unit});
 }

@@ -25,41 +25,61 @@ enum class AdditionalCanvasShaderChannels : std::uint32_t {
     All = 31,
 };
 
+// The designer-set fields of a canvas, copied whole with its object.
+struct CanvasSettings {
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    sys::Ref<Camera> worldCamera;
+    float planeDistance = 100.0f;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+    int sortingLayerId = 0;
+    float scaleFactor = 1.0f;
+    float referencePixelsPerUnit = 100.0f;
+    AdditionalCanvasShaderChannels additionalShaderChannels = AdditionalCanvasShaderChannels::None;
+    bool operator==(const CanvasSettings&) const = default;
+};
+
 class Canvas : public Behaviour, public IRaycaster {
 public:
     std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::Canvas; }
     Canvas() = default;
-    Canvas(const Canvas& other)
-        : sys::Object(other), Behaviour(other), renderMode_(other.renderMode_),
-          worldCamera_(other.worldCamera_), planeDistance_(other.planeDistance_),
-          sortingOrder_(other.sortingOrder_), overrideSorting_(other.overrideSorting_),
-          sortingLayerId_(other.sortingLayerId_), scaleFactor_(other.scaleFactor_),
-          referencePixelsPerUnit_(other.referencePixelsPerUnit_), shaderChannels_(other.shaderChannels_) {}
+    Canvas(const Canvas& other) : sys::Object(other), Behaviour(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(Canvas)
-    void RemapReferences(const CloneMap& map) override { map.Remap(worldCamera_); }
+    void RemapReferences(const CloneMap& map) override { map.Remap(settings_.worldCamera); }
 
-    RenderMode GetRenderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
-    const sys::Ref<Camera>& WorldCamera() const { return worldCamera_; }
-    void SetWorldCamera(sys::Ref<Camera> camera) { worldCamera_ = std::move(camera); }
+    const CanvasSettings& Settings() const { return settings_; }
+    // As SetScaleFactor, a scale factor that is not positive is taken as 1.
+    void SetSettings(const CanvasSettings& settings) {
+        settings_ = settings;
+        SetScaleFactor(settings.scaleFactor);
+    }
+
+    RenderMode GetRenderMode() const { return settings_.renderMode; }
+    void SetRenderMode(RenderMode mode) { settings_.renderMode = mode; }
+    const sys::Ref<Camera>& WorldCamera() const { return settings_.worldCamera; }
+    void SetWorldCamera(sys::Ref<Camera> camera) { settings_.worldCamera = std::move(camera); }
     // How far in front of its camera a camera-space canvas stands.
-    float PlaneDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float d) { planeDistance_ = d; }
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    float PlaneDistance() const { return settings_.planeDistance; }
+    void SetPlaneDistance(float d) { settings_.planeDistance = d; }
+    int SortingOrder() const { return settings_.sortingOrder; }
+    void SetSortingOrder(int order) { settings_.sortingOrder = order; }
     // A nested canvas with this set is drawn (and hit) by its own sorting order.
-    bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
-    int SortingLayerID() const { return sortingLayerId_; }
-    void SetSortingLayerID(int id) { sortingLayerId_ = id; }
+    bool OverrideSorting() const { return settings_.overrideSorting; }
+    void SetOverrideSorting(bool v) { settings_.overrideSorting = v; }
+    int SortingLayerID() const { return settings_.sortingLayerId; }
+    void SetSortingLayerID(int id) { settings_.sortingLayerId = id; }
     // Canvas units to screen pixels (set by a canvas scaler when there is one).
-    AdditionalCanvasShaderChannels AdditionalShaderChannels() const { return shaderChannels_; }
-    void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels channels) { shaderChannels_ = channels; }
+    AdditionalCanvasShaderChannels AdditionalShaderChannels() const {
+        return settings_.additionalShaderChannels;
+    }
+    void SetAdditionalShaderChannels(AdditionalCanvasShaderChannels channels) {
+        settings_.additionalShaderChannels = channels;
+    }
 
-    float ScaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float f) { scaleFactor_ = f > 0.0f ? f : 1.0f; }
-    float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
+    float ScaleFactor() const { return settings_.scaleFactor; }
+    void SetScaleFactor(float f) { settings_.scaleFactor = f > 0.0f ? f : 1.0f; }
+    float ReferencePixelsPerUnit() const { return settings_.referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float v) { settings_.referencePixelsPerUnit = v; }
 
     bool IsRootCanvas() const;
     // The outermost enabled canvas at or above this one.
@@ -82,7 +102,7 @@ public:
 
     // --- IRaycaster ---
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
-    int Priority() const override { return renderMode_ == RenderMode::ScreenSpaceOverlay ? 2 : 1; }
+    int Priority() const override { return settings_.renderMode == RenderMode::ScreenSpaceOverlay ? 2 : 1; }
     sys::Ref<Component> EventCamera() const override { return ScreenCamera(); }
     bool IsRaycasting() const override { return IsActiveAndEnabled() && IsRootCanvas(); }
 
@@ -95,15 +115,7 @@ protected:
     void OnDisable() override;
 
 private:
-    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-    sys::Ref<Camera> worldCamera_;
-    float planeDistance_ = 100.0f;
-    int sortingOrder_ = 0;
-    bool overrideSorting_ = false;
-    int sortingLayerId_ = 0;
-    float scaleFactor_ = 1.0f;
-    float referencePixelsPerUnit_ = 100.0f;
-    AdditionalCanvasShaderChannels shaderChannels_ = AdditionalCanvasShaderChannels::None;
+    CanvasSettings settings_;
 };
 
 } // namespace engine

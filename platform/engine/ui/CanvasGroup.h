@@ -7,6 +7,15 @@
 
 namespace engine {
 
+// The designer-set fields of a canvas group, copied whole with its object.
+struct CanvasGroupSettings {
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+    bool operator==(const CanvasGroupSettings&) const = default;
+};
+
 class CanvasGroup : public Behaviour {
 public:
     std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::CanvasGroup; }
@@ -14,15 +23,22 @@ public:
     CanvasGroup(const CanvasGroup&) = default;
     ENGINE_CLONEABLE(CanvasGroup)
 
-    float Alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
-    bool Interactable() const { return interactable_; }
-    void SetInteractable(bool v) { interactable_ = v; }
-    bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+    const CanvasGroupSettings& Settings() const { return settings_; }
+    // As SetAlpha, the alpha is held in [0, 1].
+    void SetSettings(const CanvasGroupSettings& settings) {
+        settings_ = settings;
+        SetAlpha(settings.alpha);
+    }
+
+    float Alpha() const { return settings_.alpha; }
+    void SetAlpha(float a) { settings_.alpha = Mathf::Clamp01(a); }
+    bool Interactable() const { return settings_.interactable; }
+    void SetInteractable(bool v) { settings_.interactable = v; }
+    bool BlocksRaycasts() const { return settings_.blocksRaycasts; }
+    void SetBlocksRaycasts(bool v) { settings_.blocksRaycasts = v; }
     // Stops the groups above from applying below this one.
-    bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    bool IgnoreParentGroups() const { return settings_.ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool v) { settings_.ignoreParentGroups = v; }
 
     // The combined effect of the enabled groups at and above `object`.
     struct Effect {
@@ -33,10 +49,7 @@ public:
     static Effect EffectAt(const GameObject& object);
 
 private:
-    float alpha_ = 1.0f;
-    bool interactable_ = true;
-    bool blocksRaycasts_ = true;
-    bool ignoreParentGroups_ = false;
+    CanvasGroupSettings settings_;
 };
 
 } // namespace engine

@@ -6,11 +6,11 @@ namespace engine {
 
 void ContentSizeFitter::Fit(int axis) {
     auto rt = std::dynamic_pointer_cast<RectTransform>(GetTransform());
-    if (!rt || fit_[axis] == FitMode::Unconstrained) {
+    if (!rt || settings_.fit[axis] == FitMode::Unconstrained) {
         return;
     }
-    float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
-                                                : LayoutUtility::GetPreferredSize(*rt, axis);
+    float size = settings_.fit[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis)
+                                                         : LayoutUtility::GetPreferredSize(*rt, axis);
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
                                   size);
 }
@@ -21,22 +21,22 @@ void AspectRatioFitter::Apply() {
         return;
     }
     using A = RectTransform::Axis;
-    switch (mode_) {
+    switch (settings_.aspectMode) {
     case AspectMode::None:
         return;
     case AspectMode::WidthControlsHeight:
-        rt->SetSizeWithCurrentAnchors(A::Vertical, rt->Width() / ratio_);
+        rt->SetSizeWithCurrentAnchors(A::Vertical, rt->Width() / settings_.aspectRatio);
         return;
     case AspectMode::HeightControlsWidth:
-        rt->SetSizeWithCurrentAnchors(A::Horizontal, rt->Height() * ratio_);
+        rt->SetSizeWithCurrentAnchors(A::Horizontal, rt->Height() * settings_.aspectRatio);
         return;
     case AspectMode::FitInParent:
     case AspectMode::EnvelopeParent: {
         Vector2 parent = rt->ParentRect().Size();
-        Vector2 size{parent.x, parent.x / ratio_};
+        Vector2 size{parent.x, parent.x / settings_.aspectRatio};
         bool tooTall = size.y > parent.y;
-        if ((mode_ == AspectMode::FitInParent) == tooTall) {
-            size = {parent.y * ratio_, parent.y};
+        if ((settings_.aspectMode == AspectMode::FitInParent) == tooTall) {
+            size = {parent.y * settings_.aspectRatio, parent.y};
         }
         // Stretched anchors, centred on the parent, so the rectangle follows the parent's size.
         rt->SetAnchors(Vector2::zero(), Vector2::one());

@@ -10,18 +10,31 @@ class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
+    // The designer-set fields of a fitter, copied whole with its object.
+    struct ContentSizeFitterSettings {
+        // Per axis (horizontal, vertical).
+        FitMode fit[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+        bool operator==(const ContentSizeFitterSettings&) const = default;
+    };
+
     ContentSizeFitter() = default;
     ContentSizeFitter(const ContentSizeFitter&) = default;
     ENGINE_CLONEABLE(ContentSizeFitter)
 
-    FitMode HorizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode m) {
-        fit_[0] = m;
+    const ContentSizeFitterSettings& Settings() const { return settings_; }
+    void SetSettings(const ContentSizeFitterSettings& settings) {
+        settings_ = settings;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    FitMode VerticalFit() const { return fit_[1]; }
+
+    FitMode HorizontalFit() const { return settings_.fit[0]; }
+    void SetHorizontalFit(FitMode m) {
+        settings_.fit[0] = m;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
+    FitMode VerticalFit() const { return settings_.fit[1]; }
     void SetVerticalFit(FitMode m) {
-        fit_[1] = m;
+        settings_.fit[1] = m;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
 
@@ -30,7 +43,7 @@ public:
 
 private:
     void Fit(int axis);
-    FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
+    ContentSizeFitterSettings settings_;
 };
 
 // Keeps its rectangle at an aspect ratio (width / height), driven by one side or by the parent.
@@ -38,18 +51,32 @@ class AspectRatioFitter : public Behaviour, public ILayoutSelfController {
 public:
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
+    // The designer-set fields of a fitter, copied whole with its object.
+    struct AspectRatioFitterSettings {
+        AspectMode aspectMode = AspectMode::None;
+        float aspectRatio = 1.0f;
+        bool operator==(const AspectRatioFitterSettings&) const = default;
+    };
+
     AspectRatioFitter() = default;
     AspectRatioFitter(const AspectRatioFitter&) = default;
     ENGINE_CLONEABLE(AspectRatioFitter)
 
-    AspectMode GetAspectMode() const { return mode_; }
+    const AspectRatioFitterSettings& Settings() const { return settings_; }
+    // As SetAspectRatio, the ratio is held above 0.001.
+    void SetSettings(const AspectRatioFitterSettings& settings) {
+        settings_ = settings;
+        SetAspectRatio(settings.aspectRatio);
+    }
+
+    AspectMode GetAspectMode() const { return settings_.aspectMode; }
     void SetAspectMode(AspectMode m) {
-        mode_ = m;
+        settings_.aspectMode = m;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    float AspectRatio() const { return ratio_; }
+    float AspectRatio() const { return settings_.aspectRatio; }
     void SetAspectRatio(float r) {
-        ratio_ = r > 0.001f ? r : 0.001f;
+        settings_.aspectRatio = r > 0.001f ? r : 0.001f;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
 
@@ -58,8 +85,10 @@ public:
 
 private:
     void Apply();
-    AspectMode mode_ = AspectMode::None;
-    float ratio_ = 1.0f;
+    AspectRatioFitterSettings settings_;
 };
+
+using ContentSizeFitterSettings = ContentSizeFitter::ContentSizeFitterSettings;
+using AspectRatioFitterSettings = AspectRatioFitter::AspectRatioFitterSettings;
 
 } // namespace engine

@@ -15,24 +15,37 @@ namespace engine {
 class Canvas;
 class Camera;
 
+// The designer-set fields of a graphic, copied whole with its object.
+struct GraphicSettings {
+    Color color = Color::white();
+    bool raycastTarget = true;
+    // Null: the default UI material.
+    sys::Ref<Material> material;
+    bool operator==(const GraphicSettings&) const = default;
+};
+
 class Graphic : public Behaviour, public ILayoutElement {
 public:
     std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::Graphic; }
     Graphic() = default;
     Graphic(const Graphic& other)
-        : sys::Object(other), Behaviour(other), ILayoutElement(other), color_(other.color_),
-          raycastTarget_(other.raycastTarget_), material_(other.material_) {}
+        : sys::Object(other), Behaviour(other), ILayoutElement(other), settings_(other.settings_) {}
 
-    Color GetColor() const { return color_; }
-    virtual void SetColor(Color c) { color_ = c; }
-    float Alpha() const { return color_.a; }
-    void SetAlpha(float a) { SetColor(color_.WithAlpha(a)); }
-    bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    const GraphicSettings& Settings() const { return settings_; }
+    void SetSettings(const GraphicSettings& settings) { settings_ = settings; }
+
+    Color GetColor() const { return settings_.color; }
+    virtual void SetColor(Color c) { settings_.color = c; }
+    float Alpha() const { return settings_.color.a; }
+    void SetAlpha(float a) { SetColor(settings_.color.WithAlpha(a)); }
+    bool RaycastTarget() const { return settings_.raycastTarget; }
+    void SetRaycastTarget(bool v) { settings_.raycastTarget = v; }
 
     // The material set on the graphic (the default UI material when none is).
-    sys::Ref<Material> GetMaterial() const { return material_ ? material_ : Material::DefaultUI(); }
-    void SetMaterial(sys::Ref<Material> m) { material_ = std::move(m); }
+    sys::Ref<Material> GetMaterial() const {
+        return settings_.material ? settings_.material : Material::DefaultUI();
+    }
+    void SetMaterial(sys::Ref<Material> m) { settings_.material = std::move(m); }
     // What the renderer draws with; a subclass may hand out a changed copy.
     virtual sys::Ref<Material> MaterialForRendering() const { return GetMaterial(); }
 
@@ -58,9 +71,8 @@ public:
     float FlexibleHeight() const override { return -1.0f; }
 
 private:
-    Color color_ = Color::white();
-    bool raycastTarget_ = true;
-    sys::Ref<Material> material_;
+    GraphicSettings settings_;
+    // Live: a selectable's tint and the draw order, never copied.
     Color tint_ = Color::white();
     int depth_ = -1;
 };

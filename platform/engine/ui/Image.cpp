@@ -13,7 +13,7 @@ float Image::PixelsPerUnit() const {
     auto canvas = GetCanvas();
     float reference = canvas ? canvas->ReferencePixelsPerUnit() : 100.0f;
     float ppu = reference > 0.0f ? spritePpu / reference : 1.0f;
-    return ppu * pixelsPerUnitMultiplier_;
+    return ppu * settings_.pixelsPerUnitMultiplier;
 }
 
 float Image::PreferredWidth() const {
@@ -142,7 +142,7 @@ std::vector<Vertex> Image::BuildMesh() const {
     }
     Rect r = rt->GetRect();
     const auto& sprite = OverrideSprite();
-    if (type_ == Type::Sliced && sprite) {
+    if (settings_.type == Type::Sliced && sprite) {
         const Vector4 b = sprite->Border();
         const Rect region = sprite->TextureRect();
         if ((b.x > 0.0f || b.y > 0.0f || b.z > 0.0f || b.w > 0.0f) && region.width > 0.0f &&
@@ -151,7 +151,7 @@ std::vector<Vertex> Image::BuildMesh() const {
             return out;
         }
     }
-    if (preserveAspect_ && sprite) {
+    if (settings_.preserveAspect && sprite) {
         Rect tr = sprite->TextureRect();
         if (tr.width > 0.0f && tr.height > 0.0f && r.width > 0.0f && r.height > 0.0f) {
             float spriteRatio = tr.width / tr.height;
@@ -168,23 +168,23 @@ std::vector<Vertex> Image::BuildMesh() const {
             }
         }
     }
-    if (type_ != Type::Filled || fillAmount_ >= 1.0f) {
+    if (settings_.type != Type::Filled || settings_.fillAmount >= 1.0f) {
         Quad(out, r, {0.0f, 0.0f, 1.0f, 1.0f});
         return out;
     }
-    float f = fillAmount_;
+    float f = settings_.fillAmount;
     if (f <= 0.0f) {
         return out;
     }
-    switch (fillMethod_) {
+    switch (settings_.fillMethod) {
     case FillMethod::Horizontal: {
-        bool fromRight = fillOrigin_ == Right;
+        bool fromRight = settings_.fillOrigin == Right;
         Rect part{fromRight ? r.x + r.width * (1.0f - f) : r.x, r.y, r.width * f, r.height};
         Quad(out, part, {fromRight ? 1.0f - f : 0.0f, 0.0f, f, 1.0f});
         break;
     }
     case FillMethod::Vertical: {
-        bool fromTop = fillOrigin_ == Top;
+        bool fromTop = settings_.fillOrigin == Top;
         Rect part{r.x, fromTop ? r.y + r.height * (1.0f - f) : r.y, r.width, r.height * f};
         Quad(out, part, {0.0f, fromTop ? 1.0f - f : 0.0f, 1.0f, f});
         break;
@@ -192,12 +192,12 @@ std::vector<Vertex> Image::BuildMesh() const {
     default: {
         Vector2 c;
         float start = 0.0f, sweep = 360.0f;
-        int o = ((fillOrigin_ % 4) + 4) % 4;
-        if (fillMethod_ == FillMethod::Radial360) {
+        int o = ((settings_.fillOrigin % 4) + 4) % 4;
+        if (settings_.fillMethod == FillMethod::Radial360) {
             c = r.Center();
             static const float starts[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
             start = starts[o];
-        } else if (fillMethod_ == FillMethod::Radial180) {
+        } else if (settings_.fillMethod == FillMethod::Radial180) {
             static const Vector2 edges[4] = {{0.5f, 0.0f}, {0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.5f}};
             static const float starts[4] = {180.0f, 90.0f, 0.0f, -90.0f};
             c = {r.x + r.width * edges[o].x, r.y + r.height * edges[o].y};
@@ -211,7 +211,7 @@ std::vector<Vertex> Image::BuildMesh() const {
             sweep = 90.0f;
         }
         // Clockwise turns toward smaller angles; counter-clockwise fills from the far end back.
-        if (fillClockwise_) {
+        if (settings_.fillClockwise) {
             Fan(out, r, c, start, start - sweep * f);
         } else {
             Fan(out, r, c, start - sweep, start - sweep + sweep * f);

@@ -18,46 +18,73 @@ public:
     enum OriginHorizontal { Left = 0, Right = 1 };
     enum OriginVertical { Bottom = 0, Top = 1 };
 
+    // The image's own designer-set fields, beside the graphic's; copied whole with its object.
+    struct ImageSettings {
+        sys::Ref<Sprite> sprite;
+        // Drawn in place of the sprite when set.
+        sys::Ref<Sprite> overrideSprite;
+        Type type = Type::Simple;
+        FillMethod fillMethod = FillMethod::Radial360;
+        int fillOrigin = 0;
+        float fillAmount = 1.0f;
+        bool fillClockwise = true;
+        bool preserveAspect = false;
+        float pixelsPerUnitMultiplier = 1.0f;
+        bool operator==(const ImageSettings&) const = default;
+    };
+
     Image() = default;
-    Image(const Image&) = default;
+    Image(const Image& other) : sys::Object(other), Graphic(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(Image)
 
-    const sys::Ref<Sprite>& GetSprite() const { return sprite_; }
+    // The image's own settings; Graphic::Settings() holds the colour, rays and material.
+    const ImageSettings& Settings() const { return settings_; }
+    using Graphic::SetSettings;
+    // As the field setters: the fill amount and the pixels-per-unit multiplier are held in range.
+    void SetSettings(const ImageSettings& settings) {
+        settings_ = settings;
+        SetFillAmount(settings.fillAmount);
+        SetPixelsPerUnitMultiplier(settings.pixelsPerUnitMultiplier);
+    }
+
+    const sys::Ref<Sprite>& GetSprite() const { return settings_.sprite; }
     void SetSprite(sys::Ref<Sprite> s) {
-        if (s != sprite_) {
-            sprite_ = std::move(s);
+        if (s != settings_.sprite) {
+            settings_.sprite = std::move(s);
             LayoutRebuilder::MarkLayoutForRebuild(*this);
         }
     }
     // The sprite to show in place of the main one (the original's override sprite).
-    const sys::Ref<Sprite>& OverrideSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
+    const sys::Ref<Sprite>& OverrideSprite() const {
+        return settings_.overrideSprite ? settings_.overrideSprite : settings_.sprite;
+    }
     void SetOverrideSprite(sys::Ref<Sprite> s) {
-        if (s != overrideSprite_) {
-            overrideSprite_ = std::move(s);
+        if (s != settings_.overrideSprite) {
+            settings_.overrideSprite = std::move(s);
             LayoutRebuilder::MarkLayoutForRebuild(*this);
         }
     }
-    Type GetType() const { return type_; }
+    Type GetType() const { return settings_.type; }
     void SetType(Type t) {
-        type_ = t;
+        settings_.type = t;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    FillMethod GetFillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod m) { fillMethod_ = m; }
-    int FillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int o) { fillOrigin_ = o; }
-    float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float a) { fillAmount_ = Mathf::Clamp01(a); }
-    bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool v) { fillClockwise_ = v; }
-    bool PreserveAspect() const { return preserveAspect_; }
+    FillMethod GetFillMethod() const { return settings_.fillMethod; }
+    void SetFillMethod(FillMethod m) { settings_.fillMethod = m; }
+    int FillOrigin() const { return settings_.fillOrigin; }
+    void SetFillOrigin(int o) { settings_.fillOrigin = o; }
+    float FillAmount() const { return settings_.fillAmount; }
+    void SetFillAmount(float a) { settings_.fillAmount = Mathf::Clamp01(a); }
+    bool FillClockwise() const { return settings_.fillClockwise; }
+    void SetFillClockwise(bool v) { settings_.fillClockwise = v; }
+    bool PreserveAspect() const { return settings_.preserveAspect; }
     void SetPreserveAspect(bool v) {
-        preserveAspect_ = v;
+        settings_.preserveAspect = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    float PixelsPerUnitMultiplier() const { return settings_.pixelsPerUnitMultiplier; }
     void SetPixelsPerUnitMultiplier(float v) {
-        pixelsPerUnitMultiplier_ = v > 0.01f ? v : 0.01f;
+        settings_.pixelsPerUnitMultiplier = v > 0.01f ? v : 0.01f;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
 
@@ -78,15 +105,9 @@ public:
     float PreferredHeight() const override;
 
 private:
-    sys::Ref<Sprite> sprite_;
-    sys::Ref<Sprite> overrideSprite_;
-    Type type_ = Type::Simple;
-    FillMethod fillMethod_ = FillMethod::Radial360;
-    int fillOrigin_ = 0;
-    float fillAmount_ = 1.0f;
-    bool fillClockwise_ = true;
-    bool preserveAspect_ = false;
-    float pixelsPerUnitMultiplier_ = 1.0f;
+    ImageSettings settings_;
 };
+
+using ImageSettings = Image::ImageSettings;
 
 } // namespace engine

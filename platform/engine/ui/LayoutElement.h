@@ -67,59 +67,74 @@ public:
 };
 
 // Overrides the sizes an object reports to its layout group, or takes it out of the layout.
+// The designer-set fields of a layout element, copied whole with its object (-1: no size asked).
+struct LayoutElementSettings {
+    bool ignoreLayout = false;
+    float minWidth = -1.0f;
+    float minHeight = -1.0f;
+    float preferredWidth = -1.0f;
+    float preferredHeight = -1.0f;
+    float flexibleWidth = -1.0f;
+    float flexibleHeight = -1.0f;
+    int layoutPriority = 1;
+    bool operator==(const LayoutElementSettings&) const = default;
+};
+
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
     LayoutElement() = default;
     LayoutElement(const LayoutElement&) = default;
     ENGINE_CLONEABLE(LayoutElement)
 
-    bool IgnoreLayout() const override { return ignoreLayout_; }
+    const LayoutElementSettings& Settings() const { return settings_; }
+    void SetSettings(const LayoutElementSettings& settings) {
+        settings_ = settings;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
+
+    bool IgnoreLayout() const override { return settings_.ignoreLayout; }
     void SetIgnoreLayout(bool v) {
-        ignoreLayout_ = v;
+        settings_.ignoreLayout = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    float MinWidth() const override { return minWidth_; }
+    float MinWidth() const override { return settings_.minWidth; }
     void SetMinWidth(float v) {
-        minWidth_ = v;
+        settings_.minWidth = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    float MinHeight() const override { return minHeight_; }
+    float MinHeight() const override { return settings_.minHeight; }
     void SetMinHeight(float v) {
-        minHeight_ = v;
+        settings_.minHeight = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    float PreferredWidth() const override { return preferredWidth_; }
+    float PreferredWidth() const override { return settings_.preferredWidth; }
     void SetPreferredWidth(float v) {
-        preferredWidth_ = v;
+        settings_.preferredWidth = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    float PreferredHeight() const override { return preferredHeight_; }
+    float PreferredHeight() const override { return settings_.preferredHeight; }
     void SetPreferredHeight(float v) {
-        preferredHeight_ = v;
+        settings_.preferredHeight = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    float FlexibleWidth() const override { return flexibleWidth_; }
+    float FlexibleWidth() const override { return settings_.flexibleWidth; }
     void SetFlexibleWidth(float v) {
-        flexibleWidth_ = v;
+        settings_.flexibleWidth = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    float FlexibleHeight() const override { return flexibleHeight_; }
+    float FlexibleHeight() const override { return settings_.flexibleHeight; }
     void SetFlexibleHeight(float v) {
-        flexibleHeight_ = v;
+        settings_.flexibleHeight = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    int LayoutPriority() const override { return layoutPriority_; }
+    int LayoutPriority() const override { return settings_.layoutPriority; }
     void SetLayoutPriority(int v) {
-        layoutPriority_ = v;
+        settings_.layoutPriority = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
 
 private:
-    bool ignoreLayout_ = false;
-    float minWidth_ = -1.0f, minHeight_ = -1.0f;
-    float preferredWidth_ = -1.0f, preferredHeight_ = -1.0f;
-    float flexibleWidth_ = -1.0f, flexibleHeight_ = -1.0f;
-    int layoutPriority_ = 1;
+    LayoutElementSettings settings_;
 };
 
 class LayoutUtility {

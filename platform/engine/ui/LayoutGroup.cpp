@@ -34,17 +34,19 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    int a = static_cast<int>(childAlignment_);
+    int a = static_cast<int>(settings_.childAlignment);
     return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     auto rt = GetRectTransform();
-    float required = requiredSpaceWithoutPadding +
-                     static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
+    float required =
+        requiredSpaceWithoutPadding +
+        static_cast<float>(axis == 0 ? settings_.padding.Horizontal() : settings_.padding.Vertical());
     float available = rt ? (axis == 0 ? rt->Width() : rt->Height()) : 0.0f;
     float surplus = available - required;
-    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? settings_.padding.left : settings_.padding.top) +
+           surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
@@ -71,7 +73,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int axis, float& min,
                                                     float& preferred, float& flexible) const {
-    if (control_[axis]) {
+    if (settings_.childControl[axis]) {
         min = LayoutUtility::GetMinSize(child, axis);
         preferred = LayoutUtility::GetPreferredSize(child, axis);
         flexible = LayoutUtility::GetFlexibleSize(child, axis);
@@ -80,7 +82,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
         preferred = min;
         flexible = 0.0f;
     }
-    if (forceExpand_[axis]) {
+    if (settings_.childForceExpand[axis]) {
         flexible = std::max(flexible, 1.0f);
     }
 }
@@ -98,14 +100,14 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
             totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
             totalFlexible = std::max(flexible, totalFlexible);
         } else {
-            totalMin += min + spacing_;
-            totalPreferred += preferred + spacing_;
+            totalMin += min + settings_.spacing;
+            totalPreferred += preferred + settings_.spacing;
             totalFlexible += flexible;
         }
     }
     if (!alongOtherAxis && !children.empty()) {
-        totalMin -= spacing_;
-        totalPreferred -= spacing_;
+        totalMin -= settings_.spacing;
+        totalPreferred -= settings_.spacing;
     }
     totalPreferred = std::max(totalMin, totalPreferred);
     SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
@@ -120,7 +122,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float alignmentOnAxis = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical != (axis == 1);
     std::vector<RectTransform*> children = RectChildren();
-    if (reverse_) {
+    if (settings_.reverseArrangement) {
         std::reverse(children.begin(), children.end());
     }
     float innerSize = size - static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
@@ -130,7 +132,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             GetChildSizes(*child, axis, min, preferred, flexible);
             float required = Mathf::Clamp(innerSize, min, flexible > 0.0f ? size : preferred);
             float start = GetStartOffset(axis, required);
-            if (control_[axis]) {
+            if (settings_.childControl[axis]) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
                 float current = axis == 0 ? child->SizeDelta().x : child->SizeDelta().y;
@@ -160,13 +162,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         float min, preferred, flexible;
         GetChildSizes(*child, axis, min, preferred, flexible);
         float childSize = Mathf::Lerp(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
-        if (control_[axis]) {
+        if (settings_.childControl[axis]) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {
             float current = axis == 0 ? child->SizeDelta().x : child->SizeDelta().y;
             SetChildAlongAxis(*child, axis, pos + (childSize - current) * alignmentOnAxis);
         }
-        pos += childSize + spacing_;
+        pos += childSize + settings_.spacing;
     }
 }
 
@@ -186,40 +188,44 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     int n = static_cast<int>(RectChildren().size());
     int minColumns, preferredColumns;
-    if (constraint_ == Constraint::FixedColumnCount) {
-        minColumns = preferredColumns = constraintCount_;
-    } else if (constraint_ == Constraint::FixedRowCount) {
+    if (settings_.constraint == Constraint::FixedColumnCount) {
+        minColumns = preferredColumns = settings_.constraintCount;
+    } else if (settings_.constraint == Constraint::FixedRowCount) {
         minColumns = preferredColumns = static_cast<int>(
-            std::ceil(static_cast<float>(n) / static_cast<float>(constraintCount_) - 0.001f));
+            std::ceil(static_cast<float>(n) / static_cast<float>(settings_.constraintCount) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     }
     float pad = static_cast<float>(Padding().Horizontal());
     SetLayoutInputForAxis(
-        pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
-        pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1.0f, 0);
+        pad + (settings_.cellSize.x + settings_.spacing.x) * static_cast<float>(minColumns) -
+            settings_.spacing.x,
+        pad + (settings_.cellSize.x + settings_.spacing.x) * static_cast<float>(preferredColumns) -
+            settings_.spacing.x,
+        -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     int n = static_cast<int>(RectChildren().size());
     int minRows;
-    if (constraint_ == Constraint::FixedColumnCount) {
+    if (settings_.constraint == Constraint::FixedColumnCount) {
         minRows = static_cast<int>(
-            std::ceil(static_cast<float>(n) / static_cast<float>(constraintCount_) - 0.001f));
-    } else if (constraint_ == Constraint::FixedRowCount) {
-        minRows = constraintCount_;
+            std::ceil(static_cast<float>(n) / static_cast<float>(settings_.constraintCount) - 0.001f));
+    } else if (settings_.constraint == Constraint::FixedRowCount) {
+        minRows = settings_.constraintCount;
     } else {
         auto rt = GetRectTransform();
         float width = rt ? rt->Width() : 0.0f;
         int cellCountX =
-            std::max(1, static_cast<int>(std::floor(
-                            (width - static_cast<float>(Padding().Horizontal()) + spacing_.x + 0.001f) /
-                            (cellSize_.x + spacing_.x))));
+            std::max(1, static_cast<int>(std::floor((width - static_cast<float>(Padding().Horizontal()) +
+                                                     settings_.spacing.x + 0.001f) /
+                                                    (settings_.cellSize.x + settings_.spacing.x))));
         minRows = static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellCountX)));
     }
     float space = static_cast<float>(Padding().Vertical()) +
-                  (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
+                  (settings_.cellSize.y + settings_.spacing.y) * static_cast<float>(minRows) -
+                  settings_.spacing.y;
     SetLayoutInputForAxis(space, space, -1.0f, 1);
 }
 
@@ -237,19 +243,21 @@ void GridLayoutGroup::CellCounts(int& cellCountX, int& cellCountY) const {
         return std::max(
             1, static_cast<int>(std::floor((available - pad + spacing + 0.001f) / (cell + spacing))));
     };
-    if (constraint_ == Constraint::FixedColumnCount) {
-        cellCountX = constraintCount_;
+    if (settings_.constraint == Constraint::FixedColumnCount) {
+        cellCountX = settings_.constraintCount;
         if (n > cellCountX) {
             cellCountY = n / cellCountX + (n % cellCountX > 0 ? 1 : 0);
         }
-    } else if (constraint_ == Constraint::FixedRowCount) {
-        cellCountY = constraintCount_;
+    } else if (settings_.constraint == Constraint::FixedRowCount) {
+        cellCountY = settings_.constraintCount;
         if (n > cellCountY) {
             cellCountX = n / cellCountY + (n % cellCountY > 0 ? 1 : 0);
         }
     } else {
-        cellCountX = fit(width, static_cast<float>(Padding().Horizontal()), cellSize_.x, spacing_.x);
-        cellCountY = fit(height, static_cast<float>(Padding().Vertical()), cellSize_.y, spacing_.y);
+        cellCountX =
+            fit(width, static_cast<float>(Padding().Horizontal()), settings_.cellSize.x, settings_.spacing.x);
+        cellCountY =
+            fit(height, static_cast<float>(Padding().Vertical()), settings_.cellSize.y, settings_.spacing.y);
     }
 }
 
@@ -258,18 +266,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         for (RectTransform* child : children) {
             child->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-            child->SetSizeDelta(cellSize_);
+            child->SetSizeDelta(settings_.cellSize);
         }
         return;
     }
     int n = static_cast<int>(children.size());
     int cellCountX, cellCountY;
     CellCounts(cellCountX, cellCountY);
-    int cornerX = static_cast<int>(startCorner_) % 2;
-    int cornerY = static_cast<int>(startCorner_) / 2;
+    int cornerX = static_cast<int>(settings_.startCorner) % 2;
+    int cornerY = static_cast<int>(settings_.startCorner) / 2;
     int cellsPerMainAxis, actualX, actualY;
     auto ceilDiv = [](int a, int b) { return b > 0 ? (a + b - 1) / b : 0; };
-    if (startAxis_ == StartAxis::Horizontal) {
+    if (settings_.startAxis == StartAxis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, std::max(1, n));
         actualY = std::clamp(cellCountY, 1, std::max(1, ceilDiv(n, cellsPerMainAxis)));
@@ -278,13 +286,14 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, std::max(1, n));
         actualX = std::clamp(cellCountX, 1, std::max(1, ceilDiv(n, cellsPerMainAxis)));
     }
-    Vector2 required{static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
-                     static_cast<float>(actualY) * cellSize_.y +
-                         static_cast<float>(actualY - 1) * spacing_.y};
+    Vector2 required{static_cast<float>(actualX) * settings_.cellSize.x +
+                         static_cast<float>(actualX - 1) * settings_.spacing.x,
+                     static_cast<float>(actualY) * settings_.cellSize.y +
+                         static_cast<float>(actualY - 1) * settings_.spacing.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < n; ++i) {
         int posX, posY;
-        if (startAxis_ == StartAxis::Horizontal) {
+        if (settings_.startAxis == StartAxis::Horizontal) {
             posX = i % cellsPerMainAxis;
             posY = i / cellsPerMainAxis;
         } else {
@@ -297,10 +306,12 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerY == 1) {
             posY = actualY - 1 - posY;
         }
-        SetChildAlongAxis(*children[i], 0, start.x + (cellSize_.x + spacing_.x) * static_cast<float>(posX),
-                          cellSize_.x);
-        SetChildAlongAxis(*children[i], 1, start.y + (cellSize_.y + spacing_.y) * static_cast<float>(posY),
-                          cellSize_.y);
+        SetChildAlongAxis(*children[i], 0,
+                          start.x + (settings_.cellSize.x + settings_.spacing.x) * static_cast<float>(posX),
+                          settings_.cellSize.x);
+        SetChildAlongAxis(*children[i], 1,
+                          start.y + (settings_.cellSize.y + settings_.spacing.y) * static_cast<float>(posY),
+                          settings_.cellSize.y);
     }
 }
 

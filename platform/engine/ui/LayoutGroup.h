@@ -16,6 +16,7 @@ struct RectOffset {
     int bottom = 0;
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 enum class TextAnchor {
@@ -30,21 +31,34 @@ enum class TextAnchor {
     LowerRight,
 };
 
+// The designer-set fields every layout group has, copied whole with its object; the sizes it
+// measured are not.
+struct LayoutGroupSettings {
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool operator==(const LayoutGroupSettings&) const = default;
+};
+
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
 public:
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup& other)
-        : sys::Object(other), Behaviour(other), padding_(other.padding_),
-          childAlignment_(other.childAlignment_) {}
+        : sys::Object(other), Behaviour(other), settings_(other.settings_) {}
 
-    const RectOffset& Padding() const { return padding_; }
-    void SetPadding(RectOffset p) {
-        padding_ = p;
+    const LayoutGroupSettings& Settings() const { return settings_; }
+    void SetSettings(const LayoutGroupSettings& settings) {
+        settings_ = settings;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    TextAnchor ChildAlignment() const { return childAlignment_; }
+
+    const RectOffset& Padding() const { return settings_.padding; }
+    void SetPadding(RectOffset p) {
+        settings_.padding = p;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
+    TextAnchor ChildAlignment() const { return settings_.childAlignment; }
     void SetChildAlignment(TextAnchor a) {
-        childAlignment_ = a;
+        settings_.childAlignment = a;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
 
@@ -75,8 +89,7 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
 
 private:
-    RectOffset padding_;
-    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    LayoutGroupSettings settings_;
     std::vector<RectTransform*> rectChildren_;
     float totalMin_[2] = {0.0f, 0.0f};
     float totalPreferred_[2] = {0.0f, 0.0f};
@@ -84,39 +97,58 @@ private:
 };
 
 // A row or a column of children.
+// The row's or column's own designer-set fields, beside every layout group's; copied whole with its
+// object.
+struct HorizontalOrVerticalLayoutGroupSettings {
+    float spacing = 0.0f;
+    // Per axis (width, height).
+    bool childForceExpand[2] = {true, true};
+    bool childControl[2] = {true, true};
+    bool reverseArrangement = false;
+    bool operator==(const HorizontalOrVerticalLayoutGroupSettings&) const = default;
+};
+
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     HorizontalOrVerticalLayoutGroup() = default;
     HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
 
-    float Spacing() const { return spacing_; }
+    // The row's or column's own settings; LayoutGroup::Settings() holds the padding and alignment.
+    const HorizontalOrVerticalLayoutGroupSettings& Settings() const { return settings_; }
+    using LayoutGroup::SetSettings;
+    void SetSettings(const HorizontalOrVerticalLayoutGroupSettings& settings) {
+        settings_ = settings;
+        LayoutRebuilder::MarkLayoutForRebuild(*this);
+    }
+
+    float Spacing() const { return settings_.spacing; }
     void SetSpacing(float s) {
-        spacing_ = s;
+        settings_.spacing = s;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    bool ChildForceExpandWidth() const { return forceExpand_[0]; }
+    bool ChildForceExpandWidth() const { return settings_.childForceExpand[0]; }
     void SetChildForceExpandWidth(bool v) {
-        forceExpand_[0] = v;
+        settings_.childForceExpand[0] = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    bool ChildForceExpandHeight() const { return forceExpand_[1]; }
+    bool ChildForceExpandHeight() const { return settings_.childForceExpand[1]; }
     void SetChildForceExpandHeight(bool v) {
-        forceExpand_[1] = v;
+        settings_.childForceExpand[1] = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    bool ChildControlWidth() const { return control_[0]; }
+    bool ChildControlWidth() const { return settings_.childControl[0]; }
     void SetChildControlWidth(bool v) {
-        control_[0] = v;
+        settings_.childControl[0] = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    bool ChildControlHeight() const { return control_[1]; }
+    bool ChildControlHeight() const { return settings_.childControl[1]; }
     void SetChildControlHeight(bool v) {
-        control_[1] = v;
+        settings_.childControl[1] = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    bool ReverseArrangement() const { return reverse_; }
+    bool ReverseArrangement() const { return settings_.reverseArrangement; }
     void SetReverseArrangement(bool v) {
-        reverse_ = v;
+        settings_.reverseArrangement = v;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
 
@@ -127,10 +159,7 @@ protected:
 private:
     void GetChildSizes(RectTransform& child, int axis, float& min, float& preferred, float& flexible) const;
 
-    float spacing_ = 0.0f;
-    bool forceExpand_[2] = {true, true};
-    bool control_[2] = {true, true};
-    bool reverse_ = false;
+    HorizontalOrVerticalLayoutGroupSettings settings_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -165,38 +194,58 @@ public:
     enum class StartAxis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
+    // The grid's own designer-set fields, beside every layout group's; copied whole with its object.
+    struct GridLayoutGroupSettings {
+        Corner startCorner = Corner::UpperLeft;
+        StartAxis startAxis = StartAxis::Horizontal;
+        Vector2 cellSize{100.0f, 100.0f};
+        Vector2 spacing{0.0f, 0.0f};
+        Constraint constraint = Constraint::Flexible;
+        int constraintCount = 2;
+        bool operator==(const GridLayoutGroupSettings&) const = default;
+    };
+
     GridLayoutGroup() = default;
     GridLayoutGroup(const GridLayoutGroup&) = default;
     ENGINE_CLONEABLE(GridLayoutGroup)
 
-    Corner StartCorner() const { return startCorner_; }
+    // The grid's own settings; LayoutGroup::Settings() holds the padding and alignment.
+    const GridLayoutGroupSettings& Settings() const { return settings_; }
+    using LayoutGroup::SetSettings;
+    // As SetConstraintCount, a count below 1 is taken as 1.
+    void SetSettings(const GridLayoutGroupSettings& settings) {
+        settings_ = settings;
+        SetConstraintCount(settings.constraintCount);
+    }
+
+    Corner StartCorner() const { return settings_.startCorner; }
     void SetStartCorner(Corner c) {
-        startCorner_ = c;
+        settings_.startCorner = c;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    StartAxis GetStartAxis() const { return startAxis_; }
+    StartAxis GetStartAxis() const { return settings_.startAxis; }
     void SetStartAxis(StartAxis a) {
-        startAxis_ = a;
+        settings_.startAxis = a;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    Vector2 CellSize() const { return cellSize_; }
+    Vector2 CellSize() const { return settings_.cellSize; }
     void SetCellSize(Vector2 s) {
-        cellSize_ = s;
+        settings_.cellSize = s;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    Vector2 Spacing() const { return spacing_; }
+    Vector2 Spacing() const { return settings_.spacing; }
     void SetSpacing(Vector2 s) {
-        spacing_ = s;
+        settings_.spacing = s;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    Constraint GetConstraint() const { return constraint_; }
+    Constraint GetConstraint() const { return settings_.constraint; }
     void SetConstraint(Constraint c) {
-        constraint_ = c;
+        settings_.constraint = c;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
-    int ConstraintCount() const { return constraintCount_; }
+    int ConstraintCount() const { return settings_.constraintCount; }
     void SetConstraintCount(int n) {
-        constraintCount_ = n < 1 ? 1 : n;
+        settings_.constraintCount = n < 1 ? 1 : n;
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
 
@@ -212,12 +261,9 @@ protected:
     void CellCounts(int& cellCountX, int& cellCountY) const;
 
 private:
-    Corner startCorner_ = Corner::UpperLeft;
-    StartAxis startAxis_ = StartAxis::Horizontal;
-    Vector2 cellSize_{100.0f, 100.0f};
-    Vector2 spacing_{0.0f, 0.0f};
-    Constraint constraint_ = Constraint::Flexible;
-    int constraintCount_ = 2;
+    GridLayoutGroupSettings settings_;
 };
+
+using GridLayoutGroupSettings = GridLayoutGroup::GridLayoutGroupSettings;
 
 } // namespace engine

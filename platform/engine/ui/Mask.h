@@ -17,6 +17,12 @@ public:
     ENGINE_CLONEABLE(RectMask2D)
 };
 
+// The designer-set fields of a mask, copied whole with its object.
+struct MaskSettings {
+    bool showMaskGraphic = true;
+    bool operator==(const MaskSettings&) const = default;
+};
+
 class Mask : public Behaviour {
 public:
     std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::Mask; }
@@ -24,11 +30,14 @@ public:
     Mask(const Mask&) = default;
     ENGINE_CLONEABLE(Mask)
 
-    bool ShowMaskGraphic() const { return showMaskGraphic_; }
-    void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
+    const MaskSettings& Settings() const { return settings_; }
+    void SetSettings(const MaskSettings& settings) { settings_ = settings; }
+
+    bool ShowMaskGraphic() const { return settings_.showMaskGraphic; }
+    void SetShowMaskGraphic(bool v) { settings_.showMaskGraphic = v; }
 
 private:
-    bool showMaskGraphic_ = true;
+    MaskSettings settings_;
 };
 
 } // namespace engine

@@ -42,7 +42,7 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
         return;
     }
     Vector3 point = ray.origin + ray.direction * along;
-    for (const auto& collider : Physics2D::OverlapPointAll({point.x, point.y}, eventMask_)) {
+    for (const auto& collider : Physics2D::OverlapPointAll({point.x, point.y}, settings_.eventMask)) {
         auto go = collider->GetGameObject();
         if (!go) {
             continue;

@@ -12,16 +12,26 @@ namespace engine {
 
 class Camera;
 
+// The designer-set fields of a 2D physics raycaster, copied whole with its object.
+struct Physics2DRaycasterSettings {
+    // The layers whose colliders take rays.
+    std::uint32_t eventMask = 0xFFFFFFFFu;
+    bool operator==(const Physics2DRaycasterSettings&) const = default;
+};
+
 class Physics2DRaycaster : public Behaviour, public IRaycaster {
 public:
     Physics2DRaycaster() = default;
     Physics2DRaycaster(const Physics2DRaycaster& other)
-        : sys::Object(other), Behaviour(other), eventMask_(other.eventMask_) {}
+        : sys::Object(other), Behaviour(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(Physics2DRaycaster)
 
+    const Physics2DRaycasterSettings& Settings() const { return settings_; }
+    void SetSettings(const Physics2DRaycasterSettings& settings) { settings_ = settings; }
+
     // The layers (a bit per layer) whose colliders take events; all by default.
-    std::uint32_t EventMask() const { return eventMask_; }
-    void SetEventMask(std::uint32_t mask) { eventMask_ = mask; }
+    std::uint32_t EventMask() const { return settings_.eventMask; }
+    void SetEventMask(std::uint32_t mask) { settings_.eventMask = mask; }
 
     // --- IRaycaster ---
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
@@ -33,7 +43,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::uint32_t eventMask_ = 0xFFFFFFFFu;
+    Physics2DRaycasterSettings settings_;
 };
 
 } // namespace engine

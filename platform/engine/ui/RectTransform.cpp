@@ -8,7 +8,7 @@ namespace engine {
 
 Vector2 RectTransform::AnchorReference(Vector2 pivot) const {
     Rect parent = ParentRect();
-    Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot);
+    Vector2 a = settings_.anchorMin + Vector2::Scale(settings_.anchorMax - settings_.anchorMin, pivot);
     return parent.Min() + Vector2::Scale(a, parent.Size());
 }
 
@@ -22,13 +22,14 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 size = Vector2::Scale(ParentRect().Size(), anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    Vector2 size =
+        Vector2::Scale(ParentRect().Size(), settings_.anchorMax - settings_.anchorMin) + settings_.sizeDelta;
+    return {-settings_.pivot.x * size.x, -settings_.pivot.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::AnchoredPosition() const {
     Vector3 p = LocalPosition();
-    return Vector2{p.x, p.y} - AnchorReference(pivot_);
+    return Vector2{p.x, p.y} - AnchorReference(settings_.pivot);
 }
 
 Vector3 RectTransform::AnchoredPosition3D() const {
@@ -37,7 +38,7 @@ Vector3 RectTransform::AnchoredPosition3D() const {
 }
 
 void RectTransform::PlaceAt(Vector2 anchored) {
-    Vector2 ref = AnchorReference(pivot_);
+    Vector2 ref = AnchorReference(settings_.pivot);
     SetLocalPosition({ref.x + anchored.x, ref.y + anchored.y, LocalPosition().z});
 }
 
@@ -46,7 +47,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
-    Vector2 ref = AnchorReference(pivot_);
+    Vector2 ref = AnchorReference(settings_.pivot);
     SetLocalPosition({ref.x + v.x, ref.y + v.y, v.z});
 }
 
@@ -68,10 +69,10 @@ template <class F> void RectTransform::ChangeRect(F&& change) {
     Rect before = GetRect();
     std::vector<Saved> saved;
     SaveSubtree(saved);
-    const Vector2 was[4] = {anchorMin_, anchorMax_, sizeDelta_, pivot_};
+    const Vector2 was[4] = {settings_.anchorMin, settings_.anchorMax, settings_.sizeDelta, settings_.pivot};
     change();
-    if (!was[0].ExactlyEquals(anchorMin_) || !was[1].ExactlyEquals(anchorMax_) ||
-        !was[2].ExactlyEquals(sizeDelta_) || !was[3].ExactlyEquals(pivot_)) {
+    if (!was[0].ExactlyEquals(settings_.anchorMin) || !was[1].ExactlyEquals(settings_.anchorMax) ||
+        !was[2].ExactlyEquals(settings_.sizeDelta) || !was[3].ExactlyEquals(settings_.pivot)) {
         LayoutRebuilder::MarkLayoutForRebuild(*this);
     }
     PlaceAt(anchored);
@@ -83,78 +84,82 @@ template <class F> void RectTransform::ChangeRect(F&& change) {
     }
 }
 
+void RectTransform::SetSettings(const RectTransformSettings& settings) {
+    ChangeRect([&] { settings_ = settings; });
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) {
-    ChangeRect([&] { anchorMin_ = v; });
+    ChangeRect([&] { settings_.anchorMin = v; });
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    ChangeRect([&] { anchorMax_ = v; });
+    ChangeRect([&] { settings_.anchorMax = v; });
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     ChangeRect([&] {
-        anchorMin_ = min;
-        anchorMax_ = max;
+        settings_.anchorMin = min;
+        settings_.anchorMax = max;
     });
 }
 void RectTransform::SetPivot(Vector2 v) {
-    ChangeRect([&] { pivot_ = v; });
+    ChangeRect([&] { settings_.pivot = v; });
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    ChangeRect([&] { sizeDelta_ = v; });
+    ChangeRect([&] { settings_.sizeDelta = v; });
 }
 
 Vector2 RectTransform::OffsetMin() const {
-    return AnchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
+    return AnchoredPosition() - Vector2::Scale(settings_.sizeDelta, settings_.pivot);
 }
 
 Vector2 RectTransform::OffsetMax() const {
-    return AnchoredPosition() + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+    return AnchoredPosition() + Vector2::Scale(settings_.sizeDelta, Vector2::one() - settings_.pivot);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
-    Vector2 anchored = AnchoredPosition() + Vector2::Scale(offset, Vector2::one() - pivot_);
-    ChangeRect([&] { sizeDelta_ = sizeDelta_ - offset; });
+    Vector2 anchored = AnchoredPosition() + Vector2::Scale(offset, Vector2::one() - settings_.pivot);
+    ChangeRect([&] { settings_.sizeDelta = settings_.sizeDelta - offset; });
     PlaceAt(anchored);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
-    Vector2 anchored = AnchoredPosition() + Vector2::Scale(offset, pivot_);
-    ChangeRect([&] { sizeDelta_ = sizeDelta_ + offset; });
+    Vector2 anchored = AnchoredPosition() + Vector2::Scale(offset, settings_.pivot);
+    ChangeRect([&] { settings_.sizeDelta = settings_.sizeDelta + offset; });
     PlaceAt(anchored);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = static_cast<int>(axis);
     Vector2 parentSize = ParentRect().Size();
-    Vector2 d = sizeDelta_;
-    float span =
-        i == 0 ? (anchorMax_.x - anchorMin_.x) * parentSize.x : (anchorMax_.y - anchorMin_.y) * parentSize.y;
+    Vector2 d = settings_.sizeDelta;
+    float span = i == 0 ? (settings_.anchorMax.x - settings_.anchorMin.x) * parentSize.x
+                        : (settings_.anchorMax.y - settings_.anchorMin.y) * parentSize.y;
     (i == 0 ? d.x : d.y) = size - span;
     SetSizeDelta(d);
 }
 
 void RectTransform::SetSize(Vector2 size) {
     Vector2 parentSize = ParentRect().Size();
-    SetSizeDelta(size - Vector2::Scale(anchorMax_ - anchorMin_, parentSize));
+    SetSizeDelta(size - Vector2::Scale(settings_.anchorMax - settings_.anchorMin, parentSize));
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool end = edge == Edge::Top || edge == Edge::Right;
     float anchorValue = end ? 1.0f : 0.0f;
-    Vector2 min = anchorMin_, max = anchorMax_, d = sizeDelta_;
+    Vector2 min = settings_.anchorMin, max = settings_.anchorMax, d = settings_.sizeDelta;
     Vector2 anchored = AnchoredPosition();
     (axis == 0 ? min.x : min.y) = anchorValue;
     (axis == 0 ? max.x : max.y) = anchorValue;
     (axis == 0 ? d.x : d.y) = size;
-    float p = axis == 0 ? pivot_.x : pivot_.y;
+    float p = axis == 0 ? settings_.pivot.x : settings_.pivot.y;
     float pos = end ? -inset - size * (1.0f - p) : inset + size * p;
     (axis == 0 ? anchored.x : anchored.y) = pos;
     ChangeRect([&] {
-        anchorMin_ = min;
-        anchorMax_ = max;
-        sizeDelta_ = d;
+        settings_.anchorMin = min;
+        settings_.anchorMax = max;
+        settings_.sizeDelta = d;
     });
     PlaceAt(anchored);
 }

@@ -12,6 +12,16 @@
 
 namespace engine {
 
+// The rectangle's designer-set fields, beside the placement every transform has; copied whole with
+// its object.
+struct RectTransformSettings {
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 sizeDelta{100.0f, 100.0f};
+    Vector2 pivot{0.5f, 0.5f};
+    bool operator==(const RectTransformSettings&) const = default;
+};
+
 class RectTransform : public Transform {
 public:
     std::uint32_t KindBits() const override { return Transform::KindBits() | ComponentKinds::RectTransform; }
@@ -20,21 +30,26 @@ public:
 
     RectTransform() = default;
     RectTransform(const RectTransform& other)
-        : sys::Object(other), Transform(other), anchorMin_(other.anchorMin_), anchorMax_(other.anchorMax_),
-          sizeDelta_(other.sizeDelta_), pivot_(other.pivot_) {}
+        : sys::Object(other), Transform(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(RectTransform)
 
-    Vector2 AnchorMin() const { return anchorMin_; }
+    // The rectangle's own settings; Transform::Settings() holds the placement.
+    const RectTransformSettings& Settings() const { return settings_; }
+    using Transform::SetSettings;
+    // As the field setters: the anchored position stays, and children keep their places.
+    void SetSettings(const RectTransformSettings& settings);
+
+    Vector2 AnchorMin() const { return settings_.anchorMin; }
     void SetAnchorMin(Vector2 v);
-    Vector2 AnchorMax() const { return anchorMax_; }
+    Vector2 AnchorMax() const { return settings_.anchorMax; }
     void SetAnchorMax(Vector2 v);
     // Moves both anchors at once (a single re-placement).
     void SetAnchors(Vector2 min, Vector2 max);
-    Vector2 Pivot() const { return pivot_; }
+    Vector2 Pivot() const { return settings_.pivot; }
     // Keeps the anchored position, so the rectangle moves around its fixed pivot point.
     void SetPivot(Vector2 v);
-    void SetPivotX(float x) { SetPivot({x, pivot_.y}); }
-    Vector2 SizeDelta() const { return sizeDelta_; }
+    void SetPivotX(float x) { SetPivot({x, settings_.pivot.y}); }
+    Vector2 SizeDelta() const { return settings_.sizeDelta; }
     void SetSizeDelta(Vector2 v);
     // The pivot's position relative to the anchor reference point.
     Vector2 AnchoredPosition() const;
@@ -83,10 +98,7 @@ private:
     template <class F> void ChangeRect(F&& change);
     void SaveSubtree(std::vector<Saved>& out) const;
 
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 sizeDelta_{100.0f, 100.0f};
-    Vector2 pivot_{0.5f, 0.5f};
+    RectTransformSettings settings_;
     // Its branch waits for the next canvas update's layout.
     mutable bool layoutMarked_ = false;
 };

@@ -31,22 +31,22 @@ void Put(Vector2& v, int axis, float value) {
 } // namespace
 
 sys::Ref<RectTransform> ScrollRect::ViewRect() const {
-    return viewport_ ? viewport_ : std::dynamic_pointer_cast<RectTransform>(GetTransform());
+    return settings_.viewport ? settings_.viewport : std::dynamic_pointer_cast<RectTransform>(GetTransform());
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
-    if (!content_) {
+    if (!settings_.content) {
         return;
     }
-    Vector2 current = content_->AnchoredPosition();
-    if (!horizontal_) {
+    Vector2 current = settings_.content->AnchoredPosition();
+    if (!settings_.horizontal) {
         position.x = current.x;
     }
-    if (!vertical_) {
+    if (!settings_.vertical) {
         position.y = current.y;
     }
     if (!position.ExactlyEquals(current)) {
-        content_->SetAnchoredPosition(position);
+        settings_.content->SetAnchoredPosition(position);
         UpdateBounds();
     }
 }
@@ -54,13 +54,13 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 void ScrollRect::UpdateBounds() {
     auto view = ViewRect();
     viewBounds_ = view ? view->GetRect() : Rect{};
-    if (!content_ || !view) {
+    if (!settings_.content || !view) {
         contentBounds_ = Rect{};
         return;
     }
     Vector2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 max = -min;
-    for (const auto& c : content_->GetWorldCorners()) {
+    for (const auto& c : settings_.content->GetWorldCorners()) {
         Vector3 l = view->InverseTransformPoint(c);
         min = Vector2::Min(min, {l.x, l.y});
         max = Vector2::Max(max, {l.x, l.y});
@@ -68,7 +68,7 @@ void ScrollRect::UpdateBounds() {
     Vector2 size = max - min;
     Vector2 center = (min + max) * 0.5f;
     // Content smaller than the view behaves as if it filled the view, around its pivot.
-    Vector2 pivot = content_->Pivot();
+    Vector2 pivot = settings_.content->Pivot();
     for (int axis = 0; axis < 2; ++axis) {
         float excess = Get(viewBounds_.Size(), axis) - Get(size, axis);
         if (excess > 0.0f) {
@@ -81,11 +81,11 @@ void ScrollRect::UpdateBounds() {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 offset;
-    if (movementType_ == MovementType::Unrestricted) {
+    if (settings_.movementType == MovementType::Unrestricted) {
         return offset;
     }
     Vector2 min = contentBounds_.Min(), max = contentBounds_.Max();
-    if (horizontal_) {
+    if (settings_.horizontal) {
         min.x += delta.x;
         max.x += delta.x;
         float maxOffset = viewBounds_.XMax() - max.x;
@@ -96,7 +96,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
             offset.x = maxOffset;
         }
     }
-    if (vertical_) {
+    if (settings_.vertical) {
         min.y += delta.y;
         max.y += delta.y;
         float maxOffset = viewBounds_.YMax() - max.y;
@@ -111,7 +111,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 void ScrollRect::UpdatePrevData() {
-    prevPosition_ = content_ ? content_->AnchoredPosition() : Vector2{};
+    prevPosition_ = settings_.content ? settings_.content->AnchoredPosition() : Vector2{};
     prevViewBounds_ = viewBounds_;
     prevContentBounds_ = contentBounds_;
 }
@@ -124,20 +124,20 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     auto view = ViewRect();
-    if (eventData.button != 0 || !IsActiveAndEnabled() || !view || !content_) {
+    if (eventData.button != 0 || !IsActiveAndEnabled() || !view || !settings_.content) {
         return;
     }
     UpdateBounds();
     const Camera* camera = dynamic_cast<const Camera*>(eventData.pressEventCamera.get());
     RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, camera,
                                                              pointerStartLocalCursor_);
-    contentStartPosition_ = content_->AnchoredPosition();
+    contentStartPosition_ = settings_.content->AnchoredPosition();
     dragging_ = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
     auto view = ViewRect();
-    if (!dragging_ || eventData.button != 0 || !IsActiveAndEnabled() || !view || !content_) {
+    if (!dragging_ || eventData.button != 0 || !IsActiveAndEnabled() || !view || !settings_.content) {
         return;
     }
     const Camera* camera = dynamic_cast<const Camera*>(eventData.pressEventCamera.get());
@@ -147,9 +147,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     }
     UpdateBounds();
     Vector2 position = contentStartPosition_ + (local - pointerStartLocalCursor_);
-    Vector2 offset = CalculateOffset(position - content_->AnchoredPosition());
+    Vector2 offset = CalculateOffset(position - settings_.content->AnchoredPosition());
     position += offset;
-    if (movementType_ == MovementType::Elastic) {
+    if (settings_.movementType == MovementType::Elastic) {
         if (offset.x != 0.0f) {
             position.x -= RubberDelta(offset.x, viewBounds_.width);
         }
@@ -176,25 +176,25 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::Step(float dt) {
-    if (!content_) {
+    if (!settings_.content) {
         return;
     }
     UpdateBounds();
     Vector2 offset = CalculateOffset(Vector2::zero());
     if (!dragging_ && dt > 0.0f && (!(offset == Vector2::zero()) || !(velocity_ == Vector2::zero()))) {
-        Vector2 position = content_->AnchoredPosition();
+        Vector2 position = settings_.content->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float v = Get(velocity_, axis);
-            if (movementType_ == MovementType::Elastic && Get(offset, axis) != 0.0f) {
+            if (settings_.movementType == MovementType::Elastic && Get(offset, axis) != 0.0f) {
                 float p = Get(position, axis);
                 float target = p + Get(offset, axis);
-                p = Mathf::SmoothDamp(p, target, v, elasticity_, dt);
+                p = Mathf::SmoothDamp(p, target, v, settings_.elasticity, dt);
                 if (std::fabs(v) < 1.0f) {
                     v = 0.0f;
                 }
                 Put(position, axis, p);
-            } else if (inertia_) {
-                v *= std::pow(decelerationRate_, dt);
+            } else if (settings_.inertia) {
+                v *= std::pow(settings_.decelerationRate, dt);
                 if (std::fabs(v) < 1.0f) {
                     v = 0.0f;
                 }
@@ -204,18 +204,18 @@ void ScrollRect::Step(float dt) {
             }
             Put(velocity_, axis, v);
         }
-        if (movementType_ == MovementType::Clamped) {
-            offset = CalculateOffset(position - content_->AnchoredPosition());
+        if (settings_.movementType == MovementType::Clamped) {
+            offset = CalculateOffset(position - settings_.content->AnchoredPosition());
             position += offset;
         }
         SetContentAnchoredPosition(position);
     }
-    if (dragging_ && inertia_ && dt > 0.0f) {
-        Vector2 newVelocity = (content_->AnchoredPosition() - prevPosition_) / dt;
+    if (dragging_ && settings_.inertia && dt > 0.0f) {
+        Vector2 newVelocity = (settings_.content->AnchoredPosition() - prevPosition_) / dt;
         velocity_ = Vector2::Lerp(velocity_, newVelocity, dt * 10.0f);
     }
     if (!(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
-        !content_->AnchoredPosition().ExactlyEquals(prevPosition_)) {
+        !settings_.content->AnchoredPosition().ExactlyEquals(prevPosition_)) {
         onValueChanged_->OnNext(NormalizedPosition());
         UpdatePrevData();
     }
@@ -244,17 +244,17 @@ void ScrollRect::SetNormalizedPosition(Vector2 v) {
 }
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
-    if (!content_) {
+    if (!settings_.content) {
         return;
     }
     UpdateBounds();
     float hidden = Get(contentBounds_.Size(), axis) - Get(viewBounds_.Size(), axis);
     float contentMinPosition = Get(viewBounds_.Min(), axis) - value * hidden;
-    Vector2 position = content_->AnchoredPosition();
+    Vector2 position = settings_.content->AnchoredPosition();
     float next = Get(position, axis) + contentMinPosition - Get(contentBounds_.Min(), axis);
     if (std::fabs(Get(position, axis) - next) > 0.01f) {
         Put(position, axis, next);
-        content_->SetAnchoredPosition(position);
+        settings_.content->SetAnchoredPosition(position);
         velocity_ = {};
         UpdateBounds();
     }

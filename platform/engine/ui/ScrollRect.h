@@ -17,33 +17,46 @@ class ScrollRect : public Behaviour,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    ScrollRect() = default;
-    ScrollRect(const ScrollRect& other)
-        : sys::Object(other), Behaviour(other), content_(other.content_), viewport_(other.viewport_),
-          horizontal_(other.horizontal_), vertical_(other.vertical_), movementType_(other.movementType_),
-          elasticity_(other.elasticity_), inertia_(other.inertia_),
-          decelerationRate_(other.decelerationRate_) {}
-    ENGINE_CLONEABLE(ScrollRect)
-    void RemapReferences(const CloneMap& map) override { map.Remap(content_, viewport_); }
+    // The designer-set fields of a scroll view, copied whole with its object; its motion and drag are not.
+    struct ScrollRectSettings {
+        sys::Ref<RectTransform> content;
+        // Null: its own rectangle.
+        sys::Ref<RectTransform> viewport;
+        bool horizontal = true;
+        bool vertical = true;
+        MovementType movementType = MovementType::Elastic;
+        float elasticity = 0.1f;
+        bool inertia = true;
+        float decelerationRate = 0.135f;
+        bool operator==(const ScrollRectSettings&) const = default;
+    };
 
-    const sys::Ref<RectTransform>& Content() const { return content_; }
-    void SetContent(sys::Ref<RectTransform> c) { content_ = std::move(c); }
+    ScrollRect() = default;
+    ScrollRect(const ScrollRect& other) : sys::Object(other), Behaviour(other), settings_(other.settings_) {}
+    ENGINE_CLONEABLE(ScrollRect)
+    void RemapReferences(const CloneMap& map) override { map.Remap(settings_.content, settings_.viewport); }
+
+    const ScrollRectSettings& Settings() const { return settings_; }
+    void SetSettings(const ScrollRectSettings& settings) { settings_ = settings; }
+
+    const sys::Ref<RectTransform>& Content() const { return settings_.content; }
+    void SetContent(sys::Ref<RectTransform> c) { settings_.content = std::move(c); }
     // Null: the scroll rect's own rectangle.
-    const sys::Ref<RectTransform>& Viewport() const { return viewport_; }
-    void SetViewport(sys::Ref<RectTransform> v) { viewport_ = std::move(v); }
-    bool Horizontal() const { return horizontal_; }
-    void SetHorizontal(bool v) { horizontal_ = v; }
-    bool Vertical() const { return vertical_; }
-    void SetVertical(bool v) { vertical_ = v; }
-    MovementType GetMovementType() const { return movementType_; }
-    void SetMovementType(MovementType m) { movementType_ = m; }
-    float Elasticity() const { return elasticity_; }
-    void SetElasticity(float e) { elasticity_ = e; }
-    bool Inertia() const { return inertia_; }
-    void SetInertia(bool v) { inertia_ = v; }
+    const sys::Ref<RectTransform>& Viewport() const { return settings_.viewport; }
+    void SetViewport(sys::Ref<RectTransform> v) { settings_.viewport = std::move(v); }
+    bool Horizontal() const { return settings_.horizontal; }
+    void SetHorizontal(bool v) { settings_.horizontal = v; }
+    bool Vertical() const { return settings_.vertical; }
+    void SetVertical(bool v) { settings_.vertical = v; }
+    MovementType GetMovementType() const { return settings_.movementType; }
+    void SetMovementType(MovementType m) { settings_.movementType = m; }
+    float Elasticity() const { return settings_.elasticity; }
+    void SetElasticity(float e) { settings_.elasticity = e; }
+    bool Inertia() const { return settings_.inertia; }
+    void SetInertia(bool v) { settings_.inertia = v; }
     // The share of velocity kept after one second.
-    float DecelerationRate() const { return decelerationRate_; }
-    void SetDecelerationRate(float r) { decelerationRate_ = r; }
+    float DecelerationRate() const { return settings_.decelerationRate; }
+    void SetDecelerationRate(float r) { settings_.decelerationRate = r; }
     Vector2 Velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
     bool IsDragging() const { return dragging_; }
@@ -83,14 +96,7 @@ protected:
 private:
     void SetNormalizedPosition(float value, int axis);
 
-    sys::Ref<RectTransform> content_;
-    sys::Ref<RectTransform> viewport_;
-    bool horizontal_ = true;
-    bool vertical_ = true;
-    MovementType movementType_ = MovementType::Elastic;
-    float elasticity_ = 0.1f;
-    bool inertia_ = true;
-    float decelerationRate_ = 0.135f;
+    ScrollRectSettings settings_;
 
     Vector2 velocity_;
     bool dragging_ = false;
@@ -103,5 +109,7 @@ private:
     Vector2 prevPosition_;
     sys::Ref<rx::Subject<Vector2>> onValueChanged_ = sys::MakeRef<rx::Subject<Vector2>>();
 };
+
+using ScrollRectSettings = ScrollRect::ScrollRectSettings;
 
 } // namespace engine

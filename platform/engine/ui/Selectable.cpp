@@ -7,16 +7,24 @@
 namespace engine {
 
 void Selectable::Awake() {
-    if (!targetGraphic_) {
-        targetGraphic_ = GetComponent<Graphic>();
+    if (!settings_.targetGraphic) {
+        settings_.targetGraphic = GetComponent<Graphic>();
     }
 }
 
+void Selectable::SetSettings(const SelectableSettings& settings) {
+    bool interactable = settings.interactable;
+    bool was = settings_.interactable;
+    settings_ = settings;
+    settings_.interactable = was;
+    SetInteractable(interactable);
+}
+
 void Selectable::SetInteractable(bool v) {
-    if (interactable_ == v) {
+    if (settings_.interactable == v) {
         return;
     }
-    interactable_ = v;
+    settings_.interactable = v;
     if (!v) {
         pointerDown_ = false;
     }
@@ -26,7 +34,7 @@ void Selectable::SetInteractable(bool v) {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && (!Owner() || CanvasGroup::EffectAt(*Owner()).interactable);
+    return settings_.interactable && (!Owner() || CanvasGroup::EffectAt(*Owner()).interactable);
 }
 
 bool Selectable::HasSelection() const {
@@ -69,28 +77,28 @@ void Selectable::EvaluateAndTransition(bool instant, bool force) {
 }
 
 void Selectable::DoStateTransition(SelectionState state, bool) {
-    if (transition_ != Transition::ColorTint || !targetGraphic_) {
+    if (settings_.transition != Transition::ColorTint || !settings_.targetGraphic) {
         return;
     }
     Color c;
     switch (state) {
     case SelectionState::Normal:
-        c = colors_.normalColor;
+        c = settings_.colors.normalColor;
         break;
     case SelectionState::Highlighted:
-        c = colors_.highlightedColor;
+        c = settings_.colors.highlightedColor;
         break;
     case SelectionState::Pressed:
-        c = colors_.pressedColor;
+        c = settings_.colors.pressedColor;
         break;
     case SelectionState::Selected:
-        c = colors_.selectedColor;
+        c = settings_.colors.selectedColor;
         break;
     case SelectionState::Disabled:
-        c = colors_.disabledColor;
+        c = settings_.colors.disabledColor;
         break;
     }
-    targetGraphic_->SetTintColor(c * colors_.colorMultiplier);
+    settings_.targetGraphic->SetTintColor(c * settings_.colors.colorMultiplier);
 }
 
 void Selectable::OnEnable() {
@@ -123,7 +131,7 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != 0) {
         return;
     }
-    if (IsInteractable() && navigation_ != NavigationMode::None) {
+    if (IsInteractable() && settings_.navigation != NavigationMode::None) {
         if (auto* e = Engine::CurrentOrNull()) {
             e->Events().SetSelectedGameObject(GetGameObject());
         }

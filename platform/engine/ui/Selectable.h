@@ -20,6 +20,7 @@ struct ColorBlock {
     Color disabledColor{0.78431374f, 0.78431374f, 0.78431374f, 0.5019608f};
     float colorMultiplier = 1.0f;
     float fadeDuration = 0.1f;
+    bool operator==(const ColorBlock&) const = default;
 };
 
 class Selectable : public Behaviour,
@@ -33,27 +34,39 @@ public:
     enum class Transition { None, ColorTint, SpriteSwap, Animation };
     enum class NavigationMode { None, Automatic };
 
-    Selectable() = default;
-    Selectable(const Selectable& other)
-        : sys::Object(other), Behaviour(other), interactable_(other.interactable_),
-          transition_(other.transition_), colors_(other.colors_), targetGraphic_(other.targetGraphic_),
-          navigation_(other.navigation_) {}
-    void RemapReferences(const CloneMap& map) override { map.Remap(targetGraphic_); }
+    // The designer-set fields of a selectable, copied whole with its object; the pointer's state is not.
+    struct SelectableSettings {
+        bool interactable = true;
+        Transition transition = Transition::ColorTint;
+        ColorBlock colors;
+        // Null: the graphic on its own object, found when it wakes.
+        sys::Ref<Graphic> targetGraphic;
+        NavigationMode navigation = NavigationMode::Automatic;
+        bool operator==(const SelectableSettings&) const = default;
+    };
 
-    bool Interactable() const { return interactable_; }
+    Selectable() = default;
+    Selectable(const Selectable& other) : sys::Object(other), Behaviour(other), settings_(other.settings_) {}
+    void RemapReferences(const CloneMap& map) override { map.Remap(settings_.targetGraphic); }
+
+    const SelectableSettings& Settings() const { return settings_; }
+    // As SetInteractable, a change of interactable shows at once.
+    void SetSettings(const SelectableSettings& settings);
+
+    bool Interactable() const { return settings_.interactable; }
     void SetInteractable(bool v);
     // Interactable, and allowed by the canvas groups above.
     bool IsInteractable() const;
-    Transition GetTransition() const { return transition_; }
-    void SetTransition(Transition t) { transition_ = t; }
-    const ColorBlock& Colors() const { return colors_; }
-    void SetColors(const ColorBlock& c) { colors_ = c; }
-    const sys::Ref<Graphic>& TargetGraphic() const { return targetGraphic_; }
-    void SetTargetGraphic(sys::Ref<Graphic> g) { targetGraphic_ = std::move(g); }
+    Transition GetTransition() const { return settings_.transition; }
+    void SetTransition(Transition t) { settings_.transition = t; }
+    const ColorBlock& Colors() const { return settings_.colors; }
+    void SetColors(const ColorBlock& c) { settings_.colors = c; }
+    const sys::Ref<Graphic>& TargetGraphic() const { return settings_.targetGraphic; }
+    void SetTargetGraphic(sys::Ref<Graphic> g) { settings_.targetGraphic = std::move(g); }
     // With Automatic, a press selects the control (it then shows Selected until another object
     // is selected).
-    NavigationMode Navigation() const { return navigation_; }
-    void SetNavigation(NavigationMode m) { navigation_ = m; }
+    NavigationMode Navigation() const { return settings_.navigation; }
+    void SetNavigation(NavigationMode m) { settings_.navigation = m; }
 
     SelectionState CurrentSelectionState() const { return state_; }
     bool IsPointerInside() const { return pointerInside_; }
@@ -82,15 +95,13 @@ protected:
 private:
     SelectionState Evaluate() const;
 
-    bool interactable_ = true;
-    Transition transition_ = Transition::ColorTint;
-    ColorBlock colors_;
-    sys::Ref<Graphic> targetGraphic_;
-    NavigationMode navigation_ = NavigationMode::Automatic;
+    SelectableSettings settings_;
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     SelectionState state_ = SelectionState::Normal;
     bool evaluated_ = false;
 };
+
+using SelectableSettings = Selectable::SelectableSettings;
 
 } // namespace engine

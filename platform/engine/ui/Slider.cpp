@@ -7,50 +7,63 @@
 
 namespace engine {
 
+void Slider::SetSettings(const SliderSettings& settings) {
+    float value = settings.value;
+    float was = settings_.value;
+    settings_ = settings;
+    settings_.value = was;
+    Set(value, true);
+    UpdateVisuals();
+}
+
 void Slider::SetMinValue(float v) {
-    minValue_ = v;
-    Set(value_, true);
+    settings_.minValue = v;
+    Set(settings_.value, true);
     UpdateVisuals();
 }
 
 void Slider::SetMaxValue(float v) {
-    maxValue_ = v;
-    Set(value_, true);
+    settings_.maxValue = v;
+    Set(settings_.value, true);
     UpdateVisuals();
 }
 
 void Slider::SetWholeNumbers(bool v) {
-    wholeNumbers_ = v;
-    Set(value_, true);
+    settings_.wholeNumbers = v;
+    Set(settings_.value, true);
     UpdateVisuals();
 }
 
 float Slider::NormalizedValue() const {
-    return Mathf::Approximately(minValue_, maxValue_) ? 0.0f
-                                                      : Mathf::InverseLerp(minValue_, maxValue_, value_);
+    return Mathf::Approximately(settings_.minValue, settings_.maxValue)
+               ? 0.0f
+               : Mathf::InverseLerp(settings_.minValue, settings_.maxValue, settings_.value);
 }
 
 void Slider::Set(float v, bool notify) {
-    float clamped = Mathf::Clamp(v, minValue_, maxValue_);
-    if (wholeNumbers_) {
+    float clamped = Mathf::Clamp(v, settings_.minValue, settings_.maxValue);
+    if (settings_.wholeNumbers) {
         clamped = Mathf::Round(clamped);
     }
-    if (value_ == clamped) {
+    if (settings_.value == clamped) {
         return;
     }
-    value_ = clamped;
+    settings_.value = clamped;
     UpdateVisuals();
     if (notify) {
-        onValueChanged_->OnNext(value_);
+        onValueChanged_->OnNext(settings_.value);
     }
 }
 
 void Slider::UpdateVisuals() {
     float n = NormalizedValue();
-    bool reverse = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-    int axis = (direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft) ? 0 : 1;
-    if (fillRect_) {
-        Vector2 min = fillRect_->AnchorMin(), max = fillRect_->AnchorMax();
+    bool reverse =
+        settings_.direction == Direction::RightToLeft || settings_.direction == Direction::TopToBottom;
+    int axis =
+        (settings_.direction == Direction::LeftToRight || settings_.direction == Direction::RightToLeft) ? 0
+                                                                                                         : 1;
+    if (settings_.fillRect) {
+        Vector2 min = settings_.fillRect->AnchorMin(), max = settings_.fillRect->AnchorMax();
         if (reverse) {
             (axis == 0 ? min.x : min.y) = 1.0f - n;
             (axis == 0 ? max.x : max.y) = 1.0f;
@@ -58,25 +71,25 @@ void Slider::UpdateVisuals() {
             (axis == 0 ? min.x : min.y) = 0.0f;
             (axis == 0 ? max.x : max.y) = n;
         }
-        fillRect_->SetAnchors(min, max);
+        settings_.fillRect->SetAnchors(min, max);
     }
-    if (handleRect_) {
-        Vector2 min = handleRect_->AnchorMin(), max = handleRect_->AnchorMax();
+    if (settings_.handleRect) {
+        Vector2 min = settings_.handleRect->AnchorMin(), max = settings_.handleRect->AnchorMax();
         float at = reverse ? 1.0f - n : n;
         (axis == 0 ? min.x : min.y) = at;
         (axis == 0 ? max.x : max.y) = at;
-        handleRect_->SetAnchors(min, max);
+        settings_.handleRect->SetAnchors(min, max);
     }
 }
 
 void Slider::UpdateDrag(const PointerEventData& eventData) {
     // The area the fill (or, failing that, the handle) moves in.
     sys::Ref<RectTransform> area;
-    if (fillRect_) {
-        area = fillRect_->ParentRectTransform();
+    if (settings_.fillRect) {
+        area = settings_.fillRect->ParentRectTransform();
     }
-    if (!area && handleRect_) {
-        area = handleRect_->ParentRectTransform();
+    if (!area && settings_.handleRect) {
+        area = settings_.handleRect->ParentRectTransform();
     }
     if (!area) {
         area = std::dynamic_pointer_cast<RectTransform>(GetTransform());
@@ -90,13 +103,15 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
         return;
     }
     Rect r = area->GetRect();
-    int axis = (direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft) ? 0 : 1;
+    int axis =
+        (settings_.direction == Direction::LeftToRight || settings_.direction == Direction::RightToLeft) ? 0
+                                                                                                         : 1;
     float size = axis == 0 ? r.width : r.height;
     if (size <= 0.0f) {
         return;
     }
     float t = Mathf::Clamp01(((axis == 0 ? local.x - r.x : local.y - r.y)) / size);
-    if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom) {
+    if (settings_.direction == Direction::RightToLeft || settings_.direction == Direction::TopToBottom) {
         t = 1.0f - t;
     }
     SetNormalizedValue(t);

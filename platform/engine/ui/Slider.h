@@ -11,44 +11,60 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+    // The slider's own designer-set fields, beside the selectable's; copied whole with its object.
+    struct SliderSettings {
+        sys::Ref<RectTransform> fillRect;
+        sys::Ref<RectTransform> handleRect;
+        Direction direction = Direction::LeftToRight;
+        float minValue = 0.0f;
+        float maxValue = 1.0f;
+        bool wholeNumbers = false;
+        float value = 0.0f;
+        bool operator==(const SliderSettings&) const = default;
+    };
+
     Slider() = default;
-    Slider(const Slider& other)
-        : sys::Object(other), Selectable(other), fillRect_(other.fillRect_), handleRect_(other.handleRect_),
-          direction_(other.direction_), minValue_(other.minValue_), maxValue_(other.maxValue_),
-          wholeNumbers_(other.wholeNumbers_), value_(other.value_) {}
+    Slider(const Slider& other) : sys::Object(other), Selectable(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(Slider)
     void RemapReferences(const CloneMap& map) override {
         Selectable::RemapReferences(map);
-        map.Remap(fillRect_, handleRect_);
+        map.Remap(settings_.fillRect, settings_.handleRect);
     }
 
-    float MinValue() const { return minValue_; }
+    // The slider's own settings; Selectable::Settings() holds the selectable's.
+    const SliderSettings& Settings() const { return settings_; }
+    using Selectable::SetSettings;
+    // As the field setters: the value is held in the range (whole when asked), and a changed value is
+    // reported.
+    void SetSettings(const SliderSettings& settings);
+
+    float MinValue() const { return settings_.minValue; }
     void SetMinValue(float v);
-    float MaxValue() const { return maxValue_; }
+    float MaxValue() const { return settings_.maxValue; }
     void SetMaxValue(float v);
-    bool WholeNumbers() const { return wholeNumbers_; }
+    bool WholeNumbers() const { return settings_.wholeNumbers; }
     void SetWholeNumbers(bool v);
-    float Value() const { return value_; }
+    float Value() const { return settings_.value; }
     // Clamped to the range and rounded in whole-number mode; notifies when it changed.
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float NormalizedValue() const;
-    void SetNormalizedValue(float v) { SetValue(Mathf::Lerp(minValue_, maxValue_, v)); }
+    void SetNormalizedValue(float v) { SetValue(Mathf::Lerp(settings_.minValue, settings_.maxValue, v)); }
     sys::Ref<rx::IObservable<float>> OnValueChangedAsObservable() const { return onValueChanged_; }
 
-    const sys::Ref<RectTransform>& FillRect() const { return fillRect_; }
+    const sys::Ref<RectTransform>& FillRect() const { return settings_.fillRect; }
     void SetFillRect(sys::Ref<RectTransform> r) {
-        fillRect_ = std::move(r);
+        settings_.fillRect = std::move(r);
         UpdateVisuals();
     }
-    const sys::Ref<RectTransform>& HandleRect() const { return handleRect_; }
+    const sys::Ref<RectTransform>& HandleRect() const { return settings_.handleRect; }
     void SetHandleRect(sys::Ref<RectTransform> r) {
-        handleRect_ = std::move(r);
+        settings_.handleRect = std::move(r);
         UpdateVisuals();
     }
-    Direction GetDirection() const { return direction_; }
+    Direction GetDirection() const { return settings_.direction; }
     void SetDirection(Direction d) {
-        direction_ = d;
+        settings_.direction = d;
         UpdateVisuals();
     }
 
@@ -63,14 +79,10 @@ private:
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
 
-    sys::Ref<RectTransform> fillRect_;
-    sys::Ref<RectTransform> handleRect_;
-    Direction direction_ = Direction::LeftToRight;
-    float minValue_ = 0.0f;
-    float maxValue_ = 1.0f;
-    bool wholeNumbers_ = false;
-    float value_ = 0.0f;
+    SliderSettings settings_;
     sys::Ref<rx::Subject<float>> onValueChanged_ = sys::MakeRef<rx::Subject<float>>();
 };
+
+using SliderSettings = Slider::SliderSettings;
 
 } // namespace engine

@@ -57,11 +57,11 @@ int SortingLayer::GetLayerValueFromID(int id) {
 }
 
 Vector2 SpriteRenderer::LocalSize() const {
-    if (!sprite_) {
+    if (!settings_.sprite) {
         return {1.0f, 1.0f};
     }
-    Rect r = sprite_->TextureRect();
-    float ppu = sprite_->PixelsPerUnit() > 0.0f ? sprite_->PixelsPerUnit() : 100.0f;
+    Rect r = settings_.sprite->TextureRect();
+    float ppu = settings_.sprite->PixelsPerUnit() > 0.0f ? settings_.sprite->PixelsPerUnit() : 100.0f;
     if (r.width <= 0.0f || r.height <= 0.0f) {
         return {1.0f, 1.0f};
     }
@@ -71,7 +71,7 @@ Vector2 SpriteRenderer::LocalSize() const {
 std::vector<Vector3> SpriteRenderer::WorldCorners() const {
     auto t = GetTransform();
     Vector2 size = LocalSize();
-    Vector2 pivot = sprite_ ? sprite_->Pivot() : Vector2{0.5f, 0.5f};
+    Vector2 pivot = settings_.sprite ? settings_.sprite->Pivot() : Vector2{0.5f, 0.5f};
     float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     float x1 = x0 + size.x, y1 = y0 + size.y;
     std::vector<Vector3> corners{{x0, y0, 0.0f}, {x0, y1, 0.0f}, {x1, y1, 0.0f}, {x1, y0, 0.0f}};

@@ -23,26 +23,42 @@ public:
     static int GetLayerValueFromID(int id);
 };
 
+// The designer-set fields of a sprite renderer, copied whole with its object.
+struct SpriteRendererSettings {
+    sys::Ref<Sprite> sprite;
+    Color color = Color::white();
+    bool flipX = false;
+    bool flipY = false;
+    int sortingLayerId = 0;
+    int sortingOrder = 0;
+    bool operator==(const SpriteRendererSettings&) const = default;
+};
+
 class SpriteRenderer : public Behaviour {
 public:
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;
     ENGINE_CLONEABLE(SpriteRenderer)
 
-    const sys::Ref<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(sys::Ref<Sprite> s) { sprite_ = std::move(s); }
-    Color GetColor() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
-    bool FlipX() const { return flipX_; }
-    void SetFlipX(bool v) { flipX_ = v; }
-    bool FlipY() const { return flipY_; }
-    void SetFlipY(bool v) { flipY_ = v; }
-    int SortingLayerID() const { return sortingLayerId_; }
-    void SetSortingLayerID(int id) { sortingLayerId_ = id; }
-    std::string SortingLayerName() const { return SortingLayer::IDToName(sortingLayerId_); }
-    void SetSortingLayerName(const std::string& name) { sortingLayerId_ = SortingLayer::NameToID(name); }
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int o) { sortingOrder_ = o; }
+    const SpriteRendererSettings& Settings() const { return settings_; }
+    void SetSettings(const SpriteRendererSettings& settings) { settings_ = settings; }
+
+    const sys::Ref<Sprite>& GetSprite() const { return settings_.sprite; }
+    void SetSprite(sys::Ref<Sprite> s) { settings_.sprite = std::move(s); }
+    Color GetColor() const { return settings_.color; }
+    void SetColor(Color c) { settings_.color = c; }
+    bool FlipX() const { return settings_.flipX; }
+    void SetFlipX(bool v) { settings_.flipX = v; }
+    bool FlipY() const { return settings_.flipY; }
+    void SetFlipY(bool v) { settings_.flipY = v; }
+    int SortingLayerID() const { return settings_.sortingLayerId; }
+    void SetSortingLayerID(int id) { settings_.sortingLayerId = id; }
+    std::string SortingLayerName() const { return SortingLayer::IDToName(settings_.sortingLayerId); }
+    void SetSortingLayerName(const std::string& name) {
+        settings_.sortingLayerId = SortingLayer::NameToID(name);
+    }
+    int SortingOrder() const { return settings_.sortingOrder; }
+    void SetSortingOrder(int o) { settings_.sortingOrder = o; }
 
     // The sprite's size in world units before the transform's scale (1 x 1 without a sprite size).
     Vector2 LocalSize() const;
@@ -50,12 +66,7 @@ public:
     std::vector<Vector3> WorldCorners() const;
 
 private:
-    sys::Ref<Sprite> sprite_;
-    Color color_ = Color::white();
-    bool flipX_ = false;
-    bool flipY_ = false;
-    int sortingLayerId_ = 0;
-    int sortingOrder_ = 0;
+    SpriteRendererSettings settings_;
 };
 
 } // namespace engine

@@ -23,51 +23,58 @@ void Text::TextChanged() {
     LayoutRebuilder::MarkLayoutForRebuild(*this);
 }
 
+void Text::SetSettings(const TextSettings& settings) {
+    if (!(settings == settings_)) {
+        settings_ = settings;
+        TextChanged();
+    }
+}
+
 void Text::SetText(std::string text) {
-    if (Assign(text_, std::move(text))) {
+    if (Assign(settings_.text, std::move(text))) {
         TextChanged();
     }
 }
 
 void Text::SetFont(sys::Ref<Font> f) {
-    if (Assign(font_, std::move(f))) {
+    if (Assign(settings_.font, std::move(f))) {
         TextChanged();
     }
 }
 
 void Text::SetFontSize(float s) {
-    if (Assign(fontSize_, std::move(s))) {
+    if (Assign(settings_.fontSize, std::move(s))) {
         TextChanged();
     }
 }
 
 void Text::SetWordWrapping(bool v) {
-    if (Assign(wordWrapping_, std::move(v))) {
+    if (Assign(settings_.wordWrapping, std::move(v))) {
         TextChanged();
     }
 }
 
 void Text::SetRichTextEnabled(bool v) {
-    if (Assign(richText_, std::move(v))) {
+    if (Assign(settings_.richText, std::move(v))) {
         TextChanged();
     }
 }
 
 void Text::SetLineSpacing(float v) {
-    if (Assign(lineSpacing_, std::move(v))) {
+    if (Assign(settings_.lineSpacing, std::move(v))) {
         TextChanged();
     }
 }
 
 std::string Text::GetParsedText() const {
-    return richText_ ? RichText::StripTags(text_) : text_;
+    return settings_.richText ? RichText::StripTags(settings_.text) : settings_.text;
 }
 
 const std::vector<TextRun>& Text::CachedRuns() const {
     const Color base = GetColor();
     if (!runsValid_ || !(runsColor_.r == base.r && runsColor_.g == base.g && runsColor_.b == base.b &&
                          runsColor_.a == base.a)) {
-        runs_ = RichText::Parse(text_, base, richText_);
+        runs_ = RichText::Parse(settings_.text, base, settings_.richText);
         runsColor_ = base;
         runsValid_ = true;
         preferredWidth_.valid = false;
@@ -105,23 +112,23 @@ const TextLayoutResult& Text::LayoutInRect() const {
     auto rt = GetRectTransform();
     Vector2 size = rt ? rt->Size() : Vector2{};
     LayoutKey key;
-    key.fontSize = fontSize_;
-    key.font = font_.get();
-    key.wrap = wordWrapping_;
+    key.fontSize = settings_.fontSize;
+    key.font = settings_.font.get();
+    key.wrap = settings_.wordWrapping;
     key.wrapWidth = size.x;
-    key.lineSpacing = lineSpacing_;
+    key.lineSpacing = settings_.lineSpacing;
     key.size = size;
-    key.alignment = alignment_;
+    key.alignment = settings_.alignment;
     key.metrics = TextMetrics::Generation();
     return Measured(inRect_, key, true);
 }
 
 float Text::PreferredWidth() const {
     LayoutKey key;
-    key.fontSize = fontSize_;
-    key.font = font_.get();
+    key.fontSize = settings_.fontSize;
+    key.font = settings_.font.get();
     key.wrap = false;
-    key.lineSpacing = lineSpacing_;
+    key.lineSpacing = settings_.lineSpacing;
     key.metrics = TextMetrics::Generation();
     return Measured(preferredWidth_, key, false).width;
 }
@@ -129,11 +136,11 @@ float Text::PreferredWidth() const {
 float Text::PreferredHeight() const {
     auto rt = GetRectTransform();
     LayoutKey key;
-    key.fontSize = fontSize_;
-    key.font = font_.get();
-    key.wrap = wordWrapping_;
+    key.fontSize = settings_.fontSize;
+    key.font = settings_.font.get();
+    key.wrap = settings_.wordWrapping;
     key.wrapWidth = rt ? rt->Width() : 0.0f;
-    key.lineSpacing = lineSpacing_;
+    key.lineSpacing = settings_.lineSpacing;
     key.metrics = TextMetrics::Generation();
     return Measured(preferredHeight_, key, false).height;
 }

@@ -12,27 +12,45 @@
 
 namespace engine {
 
+// The text's own designer-set fields, beside the graphic's; copied whole with its object.
+struct TextSettings {
+    std::string text;
+    sys::Ref<Font> font;
+    float fontSize = 36.0f;
+    TextAlignment alignment = TextAlignment::TopLeft;
+    bool wordWrapping = true;
+    bool richText = true;
+    float lineSpacing = 0.0f;
+    bool operator==(const TextSettings&) const = default;
+};
+
 class Text : public Graphic {
 public:
     Text() = default;
-    Text(const Text&) = default;
+    // The copy measures and parses its text afresh.
+    Text(const Text& other) : sys::Object(other), Graphic(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(Text)
 
-    const std::string& GetText() const { return text_; }
+    // The text's own settings; Graphic::Settings() holds the colour, rays and material.
+    const TextSettings& Settings() const { return settings_; }
+    using Graphic::SetSettings;
+    void SetSettings(const TextSettings& settings);
+
+    const std::string& GetText() const { return settings_.text; }
     void SetText(std::string text);
     // Null: the default font (DejaVu Sans).
-    const sys::Ref<Font>& GetFont() const { return font_; }
+    const sys::Ref<Font>& GetFont() const { return settings_.font; }
     void SetFont(sys::Ref<Font> f);
-    float FontSize() const { return fontSize_; }
+    float FontSize() const { return settings_.fontSize; }
     void SetFontSize(float s);
-    TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment a) { alignment_ = a; }
-    bool WordWrapping() const { return wordWrapping_; }
+    TextAlignment Alignment() const { return settings_.alignment; }
+    void SetAlignment(TextAlignment a) { settings_.alignment = a; }
+    bool WordWrapping() const { return settings_.wordWrapping; }
     void SetWordWrapping(bool v);
-    bool RichTextEnabled() const { return richText_; }
+    bool RichTextEnabled() const { return settings_.richText; }
     void SetRichTextEnabled(bool v);
     // Extra space between lines in hundredths of an em.
-    float LineSpacing() const { return lineSpacing_; }
+    float LineSpacing() const { return settings_.lineSpacing; }
     void SetLineSpacing(float v);
 
     // The text without its tags.
@@ -73,13 +91,7 @@ private:
     const TextLayoutResult& Measured(CachedLayout& cache, const LayoutKey& key, bool align) const;
     void TextChanged();
 
-    std::string text_;
-    sys::Ref<Font> font_;
-    float fontSize_ = 36.0f;
-    TextAlignment alignment_ = TextAlignment::TopLeft;
-    bool wordWrapping_ = true;
-    bool richText_ = true;
-    float lineSpacing_ = 0.0f;
+    TextSettings settings_;
     // Parsed once per text (and base colour); measured once per key.
     mutable bool runsValid_ = false;
     mutable Color runsColor_;

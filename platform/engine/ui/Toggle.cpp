@@ -28,56 +28,56 @@ bool ToggleGroup::AnyTogglesOn() const {
 }
 
 Toggle::~Toggle() {
-    if (group_) {
-        group_->Unregister(*this);
+    if (settings_.group) {
+        settings_.group->Unregister(*this);
     }
 }
 
 void Toggle::SetGroup(sys::Ref<ToggleGroup> group) {
-    if (group_) {
-        group_->Unregister(*this);
+    if (settings_.group) {
+        settings_.group->Unregister(*this);
     }
-    group_ = std::move(group);
-    if (group_ && IsActiveAndEnabled()) {
-        group_->Register(*this);
-        if (isOn_) {
-            group_->NotifyToggleOn(*this);
+    settings_.group = std::move(group);
+    if (settings_.group && IsActiveAndEnabled()) {
+        settings_.group->Register(*this);
+        if (settings_.isOn) {
+            settings_.group->NotifyToggleOn(*this);
         }
     }
 }
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
-    if (group_) {
-        group_->Register(*this);
+    if (settings_.group) {
+        settings_.group->Register(*this);
     }
     UpdateGraphic();
 }
 
 void Toggle::OnDisable() {
-    if (group_) {
-        group_->Unregister(*this);
+    if (settings_.group) {
+        settings_.group->Unregister(*this);
     }
     Selectable::OnDisable();
 }
 
 void Toggle::Set(bool on, bool notify) {
-    if (isOn_ == on) {
+    if (settings_.isOn == on) {
         return;
     }
-    isOn_ = on;
-    if (on && group_ && IsActiveAndEnabled()) {
-        group_->NotifyToggleOn(*this);
+    settings_.isOn = on;
+    if (on && settings_.group && IsActiveAndEnabled()) {
+        settings_.group->NotifyToggleOn(*this);
     }
     UpdateGraphic();
     if (notify) {
-        onValueChanged_->OnNext(isOn_);
+        onValueChanged_->OnNext(settings_.isOn);
     }
 }
 
 void Toggle::UpdateGraphic() {
-    if (graphic_) {
-        graphic_->SetEnabled(isOn_);
+    if (settings_.checkGraphic) {
+        settings_.checkGraphic->SetEnabled(settings_.isOn);
     }
 }
 
@@ -85,10 +85,10 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != 0 || !IsActiveAndEnabled() || !IsInteractable()) {
         return;
     }
-    if (isOn_ && group_ && !group_->AllowSwitchOff()) {
+    if (settings_.isOn && settings_.group && !settings_.group->AllowSwitchOff()) {
         return;
     }
-    SetIsOn(!isOn_);
+    SetIsOn(!settings_.isOn);
 }
 
 } // namespace engine

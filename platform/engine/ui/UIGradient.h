@@ -7,23 +7,32 @@
 
 namespace engine {
 
+// The designer-set fields of a gradient, copied whole with its object.
+struct UIGradientSettings {
+    Color color1 = Color::white();
+    Color color2 = Color::white();
+    bool operator==(const UIGradientSettings&) const = default;
+};
+
 class UIGradient : public Behaviour {
 public:
     UIGradient() = default;
     UIGradient(const UIGradient&) = default;
     ENGINE_CLONEABLE(UIGradient)
 
-    Color Color1() const { return color1_; }
-    void SetColor1(Color c) { color1_ = c; }
-    Color Color2() const { return color2_; }
-    void SetColor2(Color c) { color2_ = c; }
+    const UIGradientSettings& Settings() const { return settings_; }
+    void SetSettings(const UIGradientSettings& settings) { settings_ = settings; }
+
+    Color Color1() const { return settings_.color1; }
+    void SetColor1(Color c) { settings_.color1 = c; }
+    Color Color2() const { return settings_.color2; }
+    void SetColor2(Color c) { settings_.color2 = c; }
 
     // The colour at height `t` of the rectangle (0 bottom, 1 top).
-    Color At(float t) const { return Color::Lerp(color2_, color1_, t); }
+    Color At(float t) const { return Color::Lerp(settings_.color2, settings_.color1, t); }
 
 private:
-    Color color1_ = Color::white();
-    Color color2_ = Color::white();
+    UIGradientSettings settings_;
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include "CSVParsing/CellLocation.h"
 #include "CSVParsing/Table.h"
 #include "TableImport/ConfigImports.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 #include "engine/FileOps.h"
 
 #include <map>

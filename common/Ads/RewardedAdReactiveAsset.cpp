@@ -2,7 +2,7 @@
 
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
 #include "ScriptableCommands/ScriptableCommandLoading.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 
 namespace Kavo::Ads {
 

@@ -4,7 +4,7 @@
 #include "CSVParsing/Table.h"
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "CSVParsing/ITableImporter.h"
 #include "ReactiveAssets/Runtime/ReactiveAsset.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class AssetDatabase;

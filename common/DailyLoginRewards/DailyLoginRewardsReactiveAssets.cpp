@@ -2,7 +2,7 @@
 
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 
 namespace Kavo::DailyLoginRewards {
 

@@ -5,7 +5,7 @@
 #include "DailyLoginRewards/DailyLoginRewardsConfig.h"
 #include "DailyLoginRewards/DailyLoginRewardsController.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class AssetDatabase;

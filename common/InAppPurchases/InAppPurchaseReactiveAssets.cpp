@@ -1,7 +1,7 @@
 #include "InAppPurchases/InAppPurchaseReactiveAssets.h"
 
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 
 namespace Kavo::InAppPurchases {
 

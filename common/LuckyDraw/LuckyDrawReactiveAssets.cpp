@@ -3,7 +3,7 @@
 #include "Inventory/Runtime/InventoryAssetLoading.h"
 #include "LuckyDraw/LuckyDrawTableReading.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 #include "system/Exceptions.h"
 
 namespace Kavo::LuckyDraw {

@@ -8,7 +8,7 @@
 #include "ReactiveAssets/Runtime/ReactiveAsset.h"
 #include "system/Any.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace engine {

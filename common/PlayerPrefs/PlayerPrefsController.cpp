@@ -1,7 +1,7 @@
 #include "PlayerPrefs/PlayerPrefsController.h"
 
 #include "PlayerPrefs/EnginePlayerPrefsStore.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 
 namespace Kavo::PlayerPrefs {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ScriptableCommands/Commands.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

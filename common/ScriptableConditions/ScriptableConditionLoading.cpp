@@ -6,7 +6,7 @@
 #include "ScriptableConditions/Composites/Composite.h"
 #include "ScriptableConditions/PlayerPrefs/IsPlayerPrefsKeySet.h"
 #include "ScriptableConditions/PlayerPrefs/OnlyOncePlayerPrefs.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 
 #include <string>
 

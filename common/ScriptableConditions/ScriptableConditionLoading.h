@@ -5,7 +5,7 @@
 #include "PlayerPrefs/IKeyValueStore.h"
 #include "ScriptableConditions/ScriptableCondition.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 namespace engine {

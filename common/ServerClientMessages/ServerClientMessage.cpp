@@ -1,5 +1,7 @@
 #include "ServerClientMessages/ServerClientMessage.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Kavo::ServerClientMessages {
 
 namespace {

@@ -5,7 +5,7 @@
 #include "system/Object.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace Kavo::ServerClientMessages {

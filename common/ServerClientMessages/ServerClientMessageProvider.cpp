@@ -3,6 +3,7 @@
 #include "system/Log.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Kavo::ServerClientMessages {
 

@@ -3,7 +3,7 @@
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
 #include "Sessions/IsSessionCount.h"
 #include "Sessions/IsTimeSinceSessionStart.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 
 #include <string>
 

@@ -1,5 +1,4 @@
-#include "engine/AssetDatabase.h"
-
+#include "engine/AssetLoading.h"
 #include "engine/FileOps.h"
 
 #include <algorithm>

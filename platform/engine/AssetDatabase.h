@@ -1,7 +1,8 @@
 // Loads assets from JSON files under the assets folder. Each file is one object with a "class"
 // key; a loader registered for that class fills a new instance. Assets are loaded once and
 // shared; fields may refer to other assets by path, and designer objects inside a file are JSON
-// objects with their own "class" key resolved through the same registry.
+// objects with their own "class" key resolved through the same registry. Loading by path or id
+// needs only this header; writing a loader needs engine/AssetLoading.h and the JSON library.
 #pragma once
 
 #include "engine/Asset.h"
@@ -11,35 +12,14 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class AssetDatabase;
-
-// What a loader sees besides its JSON: the file, and the way to other assets and inline objects.
-class AssetLoadContext {
-public:
-    AssetLoadContext(AssetDatabase& db, std::string file) : db_(db), file_(std::move(file)) {}
-
-    const std::string& File() const { return file_; }
-    AssetDatabase& Database() { return db_; }
-
-    // A reference to another asset: its path as a string, or null for none.
-    template <class T> sys::Ref<T> Reference(const nlohmann::json& value);
-    template <class T> std::vector<sys::Ref<T>> References(const nlohmann::json& array);
-    // A designer object written inline, with its own "class" key; null stays null.
-    template <class T> sys::Ref<T> Object(const nlohmann::json& value);
-
-    // A failure naming this file.
-    [[noreturn]] void Fail(const std::string& message) const;
-
-private:
-    AssetDatabase& db_;
-    std::string file_;
-};
+// What a loader sees besides its JSON (engine/AssetLoading.h).
+class AssetLoadContext;
 
 class AssetDatabase {
 public:
@@ -52,29 +32,15 @@ public:
     void SetRoot(std::string root);
     static std::string FindDefaultRoot();
 
-    // Registers the loader of an asset class. `fill` sets the fields of a new T.
+    // Registers the loader of an asset class (`fill` sets the fields of a new T), or an inline
+    // designer class (conditions, commands, configs) made by `make`. Defined in
+    // engine/AssetLoading.h, which a loader includes for the JSON it reads.
     template <class T>
     void RegisterClass(const std::string& className,
-                       std::function<void(T&, const nlohmann::json&, AssetLoadContext&)> fill) {
-        factories_[className] = [fill](const nlohmann::json& json, AssetLoadContext& ctx,
-                                       const std::function<void(sys::Ref<sys::Object>)>& publish) {
-            auto object = sys::MakeRef<T>();
-            publish(object);
-            if (fill) {
-                fill(*object, json, ctx);
-            }
-            return sys::Ref<sys::Object>(object);
-        };
-    }
-    // Registers an inline designer class (conditions, commands, configs) made by `make`.
+                       std::function<void(T&, const nlohmann::json&, AssetLoadContext&)> fill);
     template <class T>
     void RegisterObjectClass(const std::string& className,
-                             std::function<sys::Ref<T>(const nlohmann::json&, AssetLoadContext&)> make) {
-        factories_[className] = [make](const nlohmann::json& json, AssetLoadContext& ctx,
-                                       const std::function<void(sys::Ref<sys::Object>)>&) {
-            return sys::Ref<sys::Object>(make(json, ctx));
-        };
-    }
+                             std::function<sys::Ref<T>(const nlohmann::json&, AssetLoadContext&)> make);
     bool IsClassRegistered(const std::string& className) const { return factories_.count(className) != 0; }
 
     // The asset at `path` (under the root, without ".json"). Throws FileNotFoundException for a
@@ -146,52 +112,5 @@ private:
     std::map<std::string, sys::Ref<AudioClip>> clips_;
     std::map<std::string, sys::Ref<TextAsset>> texts_;
 };
-
-template <class T> sys::Ref<T> AssetLoadContext::Reference(const nlohmann::json& value) {
-    if (value.is_null()) {
-        return nullptr;
-    }
-    if (!value.is_string()) {
-        Fail("an asset reference must be a path string, not " + value.dump());
-    }
-    auto path = value.get<std::string>();
-    if (!db_.Exists(path)) {
-        Fail("it refers to a missing asset " + db_.FileOf(path));
-    }
-    auto asset = db_.LoadAsset(path);
-    auto typed = std::dynamic_pointer_cast<T>(asset);
-    if (!typed) {
-        Fail("the asset " + path + " it refers to is a " + asset->ClassName() + ", not a " +
-             sys::TypeOf<T>().Name());
-    }
-    return typed;
-}
-
-template <class T> std::vector<sys::Ref<T>> AssetLoadContext::References(const nlohmann::json& array) {
-    std::vector<sys::Ref<T>> out;
-    if (array.is_null()) {
-        return out;
-    }
-    if (!array.is_array()) {
-        Fail("a list of asset references must be an array, not " + array.dump());
-    }
-    for (const auto& item : array) {
-        out.push_back(Reference<T>(item));
-    }
-    return out;
-}
-
-template <class T> sys::Ref<T> AssetLoadContext::Object(const nlohmann::json& value) {
-    if (value.is_null()) {
-        return nullptr;
-    }
-    auto object = db_.MakeObject(value, *this);
-    auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed) {
-        Fail("the object of class " + value.value("class", std::string("?")) + " is not a " +
-             sys::TypeOf<T>().Name());
-    }
-    return typed;
-}
 
 } // namespace engine

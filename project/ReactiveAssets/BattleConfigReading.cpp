@@ -1,6 +1,7 @@
 #include "ReactiveAssets/BattleConfigReading.h"
 
 #include "Inventory/Runtime/InventoryAssetLoading.h"
+#include "engine/AssetLoading.h"
 
 #include <cmath>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "Domain/Skills/SkillConfig.h"
 #include "engine/AssetDatabase.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Kavo::Ringfort::Assets {
 

@@ -6,7 +6,7 @@
 #include "CSVParsing/Table.h"
 #include "Domain/Saving/GameSaveData.h"
 #include "Saving/JsonRecord.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/math/Color.h"
 #include "engine/ui/RichText.h"

@@ -7,7 +7,7 @@
 #include "Inventory/Presentation/InventoryItemPresentationConfig.h"
 #include "engine/AssetDatabase.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Kavo::Inventory {
 

@@ -7,7 +7,7 @@
 #include "Inventory/Runtime/Items/StackableInventoryItems/SerializableInventoryItemCollection.h"
 #include "engine/AssetDatabase.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Kavo::Inventory {
 

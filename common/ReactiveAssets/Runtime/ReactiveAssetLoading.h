@@ -5,7 +5,7 @@
 
 #include "ReactiveAssets/Runtime/ReactiveAsset.h"
 #include "ReactiveAssets/Runtime/ReactiveAssetReferences/ReactiveAssetReference.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 #include "engine/JsonNumbers.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/AssetLoading.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioAssets.h"
 
+#include "engine/AssetLoading.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include "ReactiveAssets/Runtime/ReactiveAssetLoading.h"
 #include "ScriptableConditions/Composites/Composite.h"
 #include "ScriptableConditions/ScriptableConditionLoading.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 #include "support/TestSupport.h"
 #include "system/Exceptions.h"
 #include "tasks/PlayerLoop.h"

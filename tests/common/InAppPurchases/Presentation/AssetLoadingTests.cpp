@@ -1,6 +1,6 @@
 #include "Ads/RewardedAdReactiveAsset.h"
 #include "InAppPurchases/InAppPurchaseReactiveAssets.h"
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 #include "platform/engine/core/EngineTestSupport.h"
 
 #include <filesystem>

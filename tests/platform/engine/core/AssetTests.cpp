@@ -1,4 +1,4 @@
-#include "engine/AssetDatabase.h"
+#include "engine/AssetLoading.h"
 #include "platform/engine/core/EngineTestSupport.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 // as {"Config": palette path or null, "Shade": 0 ... 9}.
 #pragma once
 
-#include "engine/AssetDatabase.h"
+#include "engine/Fwd.h"
 
 namespace Kavo::ColorPalettes {
 

@@ -3,7 +3,7 @@
 // conditions and commands, ticks, action queue, saving) and its own, before any asset loads.
 #pragma once
 
-#include "engine/AssetDatabase.h"
+#include "engine/Fwd.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
 

@@ -3,8 +3,7 @@
 // battle's services through the reactive assets under the assets folder.
 #pragma once
 
-#include "engine/AssetDatabase.h"
-#include "engine/SceneManager.h"
+#include "engine/Fwd.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
 

@@ -6,8 +6,7 @@
 
 #include "Bootstrapping/AssetClasses.h"
 #include "Bootstrapping/ProjectBootstrapRunner.h"
-#include "engine/AssetDatabase.h"
-#include "engine/SceneManager.h"
+#include "engine/Fwd.h"
 
 #include <string>
 

@@ -31,6 +31,8 @@
 #include "SignIn/SignInPagePresenter.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsPresenter.h"
+#include "engine/AssetDatabase.h"
+#include "engine/SceneManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"

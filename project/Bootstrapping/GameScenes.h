@@ -3,8 +3,7 @@
 // layout made with the scene kit; the objects that presenters go on are named for them.
 #pragma once
 
-#include "engine/AssetDatabase.h"
-#include "engine/SceneManager.h"
+#include "engine/Fwd.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
 

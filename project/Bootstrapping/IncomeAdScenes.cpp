@@ -7,6 +7,8 @@
 #include "Presentation/AdPlacements/BoostIncomeButtonPresenter.h"
 #include "Presentation/AdPlacements/InstantIncomeTimedAdPlacementButton.h"
 #include "UI/Text/TextView.h"
+#include "engine/AssetDatabase.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -2,8 +2,8 @@
 // income offer on the right, on the grass beside the road, where no enemy walks or is tapped.
 #pragma once
 
-#include "engine/AssetDatabase.h"
-#include "engine/GameObject.h"
+#include "engine/Fwd.h"
+#include "system/Object.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
 

@@ -21,6 +21,8 @@
 #include "SceneManagement/SceneManagementReactiveAssets.h"
 #include "ScreenEffects/ScreenEffectReactiveAsset.h"
 #include "UI/FlyingIcons/FlyingIconsControllerReactiveAsset.h"
+#include "engine/AssetDatabase.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"

@@ -3,9 +3,8 @@
 // Nothing in the run loads them; a game that installs the features opens them by name.
 #pragma once
 
-#include "engine/AssetDatabase.h"
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/Fwd.h"
+#include "system/Object.h"
 
 namespace Kavo::Ringfort::Bootstrapping {
 

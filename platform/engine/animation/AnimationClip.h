@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/Asset.h"
-#include "engine/AssetDatabase.h"
+#include "engine/Fwd.h"
 #include "tween/AnimationCurve.h"
 
 #include <functional>

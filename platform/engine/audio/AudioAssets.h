@@ -6,7 +6,7 @@
 //     "Parameters": { "Ducking": 0 } }
 #pragma once
 
-#include "engine/AssetDatabase.h"
+#include "engine/Fwd.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // Loading the shop's asset classes from asset files.
 #pragma once
 
-#include "engine/AssetDatabase.h"
+#include "engine/Fwd.h"
 
 namespace Kavo::Shop {
 

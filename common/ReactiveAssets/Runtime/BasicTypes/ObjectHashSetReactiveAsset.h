@@ -6,6 +6,14 @@
 
 namespace Kavo::ReactiveAssets {
 
-class ObjectHashSetReactiveAsset : public ReactiveAsset<ObjectHashSet> {};
+// Instantiated once, beside the class's destructor, so that every user does not emit them again.
+extern template class ReadOnlyReactiveAsset<ObjectHashSet>;
+extern template class ReactiveAsset<ObjectHashSet>;
+
+class ObjectHashSetReactiveAsset : public ReactiveAsset<ObjectHashSet> {
+public:
+    // Out of line: the key function that emits the vtable once.
+    ~ObjectHashSetReactiveAsset() override;
+};
 
 } // namespace Kavo::ReactiveAssets

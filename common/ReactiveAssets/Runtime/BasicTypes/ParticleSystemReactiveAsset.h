@@ -6,6 +6,14 @@
 
 namespace Kavo::ReactiveAssets {
 
-class ParticleSystemReactiveAsset : public ReactiveAsset<engine::ParticleSystem> {};
+// Instantiated once, beside the class's destructor, so that every user does not emit them again.
+extern template class ReadOnlyReactiveAsset<engine::ParticleSystem>;
+extern template class ReactiveAsset<engine::ParticleSystem>;
+
+class ParticleSystemReactiveAsset : public ReactiveAsset<engine::ParticleSystem> {
+public:
+    // Out of line: the key function that emits the vtable once.
+    ~ParticleSystemReactiveAsset() override;
+};
 
 } // namespace Kavo::ReactiveAssets

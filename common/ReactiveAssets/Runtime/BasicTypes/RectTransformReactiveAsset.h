@@ -6,6 +6,14 @@
 
 namespace Kavo::ReactiveAssets {
 
-class RectTransformReactiveAsset : public ReactiveAsset<engine::RectTransform> {};
+// Instantiated once, beside the class's destructor, so that every user does not emit them again.
+extern template class ReadOnlyReactiveAsset<engine::RectTransform>;
+extern template class ReactiveAsset<engine::RectTransform>;
+
+class RectTransformReactiveAsset : public ReactiveAsset<engine::RectTransform> {
+public:
+    // Out of line: the key function that emits the vtable once.
+    ~RectTransformReactiveAsset() override;
+};
 
 } // namespace Kavo::ReactiveAssets

@@ -6,6 +6,14 @@
 
 namespace Kavo::ReactiveAssets {
 
-class TransformReactiveAsset : public ReactiveAsset<engine::Transform> {};
+// Instantiated once, beside the class's destructor, so that every user does not emit them again.
+extern template class ReadOnlyReactiveAsset<engine::Transform>;
+extern template class ReactiveAsset<engine::Transform>;
+
+class TransformReactiveAsset : public ReactiveAsset<engine::Transform> {
+public:
+    // Out of line: the key function that emits the vtable once.
+    ~TransformReactiveAsset() override;
+};
 
 } // namespace Kavo::ReactiveAssets

@@ -5,6 +5,14 @@
 
 namespace Kavo::ReactiveAssets {
 
-class BoolReactiveAsset : public ReactiveAsset<bool> {};
+// Instantiated once, beside the class's destructor, so that every user does not emit them again.
+extern template class ReadOnlyReactiveAsset<bool>;
+extern template class ReactiveAsset<bool>;
+
+class BoolReactiveAsset : public ReactiveAsset<bool> {
+public:
+    // Out of line: the key function that emits the vtable once.
+    ~BoolReactiveAsset() override;
+};
 
 } // namespace Kavo::ReactiveAssets

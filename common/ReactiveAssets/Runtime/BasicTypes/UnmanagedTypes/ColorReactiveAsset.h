@@ -6,6 +6,14 @@
 
 namespace Kavo::ReactiveAssets {
 
-class ColorReactiveAsset : public ReactiveAsset<engine::Color> {};
+// Instantiated once, beside the class's destructor, so that every user does not emit them again.
+extern template class ReadOnlyReactiveAsset<engine::Color>;
+extern template class ReactiveAsset<engine::Color>;
+
+class ColorReactiveAsset : public ReactiveAsset<engine::Color> {
+public:
+    // Out of line: the key function that emits the vtable once.
+    ~ColorReactiveAsset() override;
+};
 
 } // namespace Kavo::ReactiveAssets

@@ -5,6 +5,14 @@
 
 namespace Kavo::ReactiveAssets {
 
-class FloatReactiveAsset : public ReactiveAsset<float> {};
+// Instantiated once, beside the class's destructor, so that every user does not emit them again.
+extern template class ReadOnlyReactiveAsset<float>;
+extern template class ReactiveAsset<float>;
+
+class FloatReactiveAsset : public ReactiveAsset<float> {
+public:
+    // Out of line: the key function that emits the vtable once.
+    ~FloatReactiveAsset() override;
+};
 
 } // namespace Kavo::ReactiveAssets

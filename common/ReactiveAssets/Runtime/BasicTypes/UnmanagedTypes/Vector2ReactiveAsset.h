@@ -6,6 +6,14 @@
 
 namespace Kavo::ReactiveAssets {
 
-class Vector2ReactiveAsset : public ReactiveAsset<engine::Vector2> {};
+// Instantiated once, beside the class's destructor, so that every user does not emit them again.
+extern template class ReadOnlyReactiveAsset<engine::Vector2>;
+extern template class ReactiveAsset<engine::Vector2>;
+
+class Vector2ReactiveAsset : public ReactiveAsset<engine::Vector2> {
+public:
+    // Out of line: the key function that emits the vtable once.
+    ~Vector2ReactiveAsset() override;
+};
 
 } // namespace Kavo::ReactiveAssets

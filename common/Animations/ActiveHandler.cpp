@@ -11,8 +11,8 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
 }
 
 void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onComplete, Awaiter awaiter) {
-    hasBeenSetBefore = true;
-    if (value == isActive) {
+    hasBeenSetBefore_ = true;
+    if (value == isActive_) {
         if (onComplete) {
             onComplete();
         }
@@ -25,7 +25,7 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
     try {
         // Recorded before the animation starts: an animation that ends at once, or a handler
         // called again from a callback, must see the new state.
-        isActive = value;
+        isActive_ = value;
         if (skip) {
             SkipAnimation(value);
             if (onComplete) {
@@ -68,16 +68,16 @@ void ActiveHandler::SkipAnimation(bool show) {
 }
 
 bool ActiveHandler::IsAnimating() const {
-    return animationRoutine && animationRoutine->IsRunning();
+    return animationRoutine_ && animationRoutine_->IsRunning();
 }
 
 void ActiveHandler::Start() {
-    if (hasBeenSetBefore) {
-        const bool requested = isActive;
-        isActive = !requested;
+    if (hasBeenSetBefore_) {
+        const bool requested = isActive_;
+        isActive_ = !requested;
         SetActive(requested, true, nullptr);
     } else {
-        isActive = false;
+        isActive_ = false;
         SetActive(true, !playShowOnStart, nullptr);
     }
 }
@@ -106,7 +106,7 @@ void ActiveHandler::OnDestroy() {
 void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete, Awaiter awaiter) {
     if (show) {
         SwitchObject(true);
-        onShow->OnNext(rx::Unit{});
+        onShow_->OnNext(rx::Unit{});
         // Routines cannot run under an inactive parent: the animation is skipped there.
         if (showAnimation && Owner() && Owner()->ActiveInHierarchy()) {
             StartAnimation(showAnimation, false, std::move(onComplete), std::move(awaiter));
@@ -116,7 +116,7 @@ void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete, A
             showAnimation->Skip();
         }
     } else {
-        onHide->OnNext(rx::Unit{});
+        onHide_->OnNext(rx::Unit{});
         if (hideAnimation && Owner() && Owner()->ActiveInHierarchy()) {
             StartAnimation(hideAnimation, true, std::move(onComplete), std::move(awaiter));
             return;
@@ -130,26 +130,26 @@ void ActiveHandler::PlayAnimation(bool show, std::function<void()> onComplete, A
 
 void ActiveHandler::StartAnimation(const sys::Ref<SerializableAnimation>& animation, bool switchOffAtEnd,
                                    std::function<void()> onComplete, Awaiter awaiter) {
-    const std::uint64_t id = ++animationId;
-    pendingOnComplete = std::move(onComplete);
-    pendingAwaiter = std::move(awaiter);
+    const std::uint64_t id = ++animationId_;
+    pendingOnComplete_ = std::move(onComplete);
+    pendingAwaiter_ = std::move(awaiter);
     auto routine =
         StartRoutine(animation->Play([this, id, switchOffAtEnd] { FinishAnimation(id, switchOffAtEnd); }));
     // Still ours unless the animation already ended (or was superseded) while it started.
-    if (id == animationId) {
-        animationRoutine = std::move(routine);
+    if (id == animationId_) {
+        animationRoutine_ = std::move(routine);
     }
 }
 
 void ActiveHandler::FinishAnimation(std::uint64_t id, bool switchOffAtEnd) {
-    if (id != animationId) {
+    if (id != animationId_) {
         return;
     }
-    ++animationId;
-    auto onComplete = std::move(pendingOnComplete);
-    pendingOnComplete = nullptr;
-    pendingAwaiter = nullptr;
-    animationRoutine = nullptr;
+    ++animationId_;
+    auto onComplete = std::move(pendingOnComplete_);
+    pendingOnComplete_ = nullptr;
+    pendingAwaiter_ = nullptr;
+    animationRoutine_ = nullptr;
     if (switchOffAtEnd) {
         SwitchObject(false);
     }
@@ -159,16 +159,16 @@ void ActiveHandler::FinishAnimation(std::uint64_t id, bool switchOffAtEnd) {
 }
 
 ActiveHandler::Awaiter ActiveHandler::StopRunning() {
-    ++animationId;
-    auto routine = std::move(animationRoutine);
-    animationRoutine = nullptr;
+    ++animationId_;
+    auto routine = std::move(animationRoutine_);
+    animationRoutine_ = nullptr;
     if (routine) {
         StopRoutine(routine);
     }
     // The superseded request's onComplete is lost; only an awaiter is released, by the caller.
-    pendingOnComplete = nullptr;
-    auto awaiter = std::move(pendingAwaiter);
-    pendingAwaiter = nullptr;
+    pendingOnComplete_ = nullptr;
+    auto awaiter = std::move(pendingAwaiter_);
+    pendingAwaiter_ = nullptr;
     return awaiter;
 }
 

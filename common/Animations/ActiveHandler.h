@@ -36,12 +36,12 @@ public:
     void SkipAnimation(bool isActive);
 
     // The state last requested.
-    bool IsActive() const { return isActive; }
-    bool HasBeenSetBefore() const { return hasBeenSetBefore; }
+    bool IsActive() const { return isActive_; }
+    bool HasBeenSetBefore() const { return hasBeenSetBefore_; }
     bool IsAnimating() const;
 
-    sys::Ref<rx::IObservable<rx::Unit>> OnShow() const { return onShow; }
-    sys::Ref<rx::IObservable<rx::Unit>> OnHide() const { return onHide; }
+    sys::Ref<rx::IObservable<rx::Unit>> OnShow() const { return onShow_; }
+    sys::Ref<rx::IObservable<rx::Unit>> OnHide() const { return onHide_; }
 
 protected:
     void Start() override;
@@ -63,14 +63,14 @@ private:
     static void Release(const Awaiter& awaiter);
     void SwitchObject(bool on);
 
-    sys::Ref<rx::Subject<rx::Unit>> onShow = sys::MakeRef<rx::Subject<rx::Unit>>();
-    sys::Ref<rx::Subject<rx::Unit>> onHide = sys::MakeRef<rx::Subject<rx::Unit>>();
-    bool isActive = false;
-    bool hasBeenSetBefore = false;
-    engine::RoutineHandle animationRoutine;
-    std::function<void()> pendingOnComplete;
-    Awaiter pendingAwaiter;
-    std::uint64_t animationId = 0;
+    sys::Ref<rx::Subject<rx::Unit>> onShow_ = sys::MakeRef<rx::Subject<rx::Unit>>();
+    sys::Ref<rx::Subject<rx::Unit>> onHide_ = sys::MakeRef<rx::Subject<rx::Unit>>();
+    bool isActive_ = false;
+    bool hasBeenSetBefore_ = false;
+    engine::RoutineHandle animationRoutine_;
+    std::function<void()> pendingOnComplete_;
+    Awaiter pendingAwaiter_;
+    std::uint64_t animationId_ = 0;
 };
 
 } // namespace Kavo::Animations

@@ -13,21 +13,21 @@ float Easing::EaseInQuad(float t) {
 }
 
 float Easing::EaseOutBounce(float t) {
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d) {
-        return n * t * t;
+    constexpr float N = 7.5625f;
+    constexpr float D = 2.75f;
+    if (t < 1.0f / D) {
+        return N * t * t;
     }
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
+    if (t < 2.0f / D) {
+        t -= 1.5f / D;
+        return N * t * t + 0.75f;
     }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
+    if (t < 2.5f / D) {
+        t -= 2.25f / D;
+        return N * t * t + 0.9375f;
     }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+    t -= 2.625f / D;
+    return N * t * t + 0.984375f;
 }
 
 float Easing::EaseInOutBounce(float t) {

@@ -15,18 +15,18 @@ public:
 protected:
     void Awake() override {
         ActiveHandler::Awake();
-        subscription = SetActive(sys::Ref<rx::IObservable<bool>>(IsActive));
+        subscription_ = SetActive(sys::Ref<rx::IObservable<bool>>(IsActive));
     }
     void OnDestroy() override {
-        if (subscription) {
-            subscription->Dispose();
-            subscription = nullptr;
+        if (subscription_) {
+            subscription_->Dispose();
+            subscription_ = nullptr;
         }
         ActiveHandler::OnDestroy();
     }
 
 private:
-    sys::Ref<rx::IDisposable> subscription;
+    sys::Ref<rx::IDisposable> subscription_;
 };
 
 } // namespace Kavo::Animations

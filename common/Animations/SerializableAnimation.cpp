@@ -16,15 +16,15 @@ engine::Routine SerializableAnimation::Play(std::function<void()> onComplete) {
 }
 
 void SerializableAnimation::CompleteTween() {
-    auto held = std::move(sequence);
-    sequence = nullptr;
+    auto held = std::move(sequence_);
+    sequence_ = nullptr;
     if (held && held->IsActive()) {
         held->Kill(true);
     }
 }
 
 tasks::Task<> SerializableAnimation::Hold(std::shared_ptr<tween::Tween> tween) {
-    sequence = tween;
+    sequence_ = tween;
     return engine::ToTask(tween);
 }
 
@@ -119,13 +119,13 @@ void PlayLegacyAnimation::Skip() {
 }
 
 tasks::Task<> CompositeAnimation::Begin() {
-    running.clear();
+    running_.clear();
     for (const auto& child : animations) {
         if (child) {
-            running.push_back(child->Begin());
+            running_.push_back(child->Begin());
         }
     }
-    return tasks::WhenAll(running);
+    return tasks::WhenAll(running_);
 }
 
 void CompositeAnimation::Skip() {
@@ -146,7 +146,7 @@ void CompositeAnimation::Reset() {
 
 int CompositeAnimation::RunningCount() const {
     int count = 0;
-    for (const auto& task : running) {
+    for (const auto& task : running_) {
         count += task.IsCompleted() ? 0 : 1;
     }
     return count;

@@ -39,7 +39,7 @@ protected:
     void CompleteTween();
     tasks::Task<> Hold(std::shared_ptr<tween::Tween> tween);
 
-    std::shared_ptr<tween::Tween> sequence;
+    std::shared_ptr<tween::Tween> sequence_;
 };
 
 class FadeInUIAnimation : public SerializableAnimation {
@@ -120,7 +120,7 @@ public:
     int RunningCount() const;
 
 private:
-    std::vector<tasks::Task<>> running;
+    std::vector<tasks::Task<>> running_;
 };
 
 } // namespace Kavo::Animations

@@ -7,34 +7,34 @@
 namespace Kavo::Animations {
 
 engine::Routine SerializableLoopingAnimation::Play() {
-    isPlaying = true;
+    isPlaying_ = true;
     co_await PlayInternal();
 }
 
 void SerializableLoopingAnimation::Stop() {
-    isPlaying = false;
+    isPlaying_ = false;
     Reset();
 }
 
 SmoothScaleLoopingAnimation::~SmoothScaleLoopingAnimation() {
-    ++playId;
-    if (sequence && sequence->IsActive()) {
-        sequence->Kill(false);
+    ++playId_;
+    if (sequence_ && sequence_->IsActive()) {
+        sequence_->Kill(false);
     }
 }
 
 void SmoothScaleLoopingAnimation::CompleteSequence() {
     // The lead-in's completion must not start the loop of a play that is being ended.
-    ++playId;
-    auto held = std::move(sequence);
-    sequence = nullptr;
+    ++playId_;
+    auto held = std::move(sequence_);
+    sequence_ = nullptr;
     if (held && held->IsActive()) {
         held->Kill(true);
     }
 }
 
 void SmoothScaleLoopingAnimation::StartLoop(std::uint64_t id, sys::Ref<tasks::TaskCompletionSource<>> done) {
-    if (id != playId || !target) {
+    if (id != playId_ || !target) {
         done->TrySetResult();
         return;
     }
@@ -44,12 +44,12 @@ void SmoothScaleLoopingAnimation::StartLoop(std::uint64_t id, sys::Ref<tasks::Ta
     breathe->SetLoops(-1, tween::LoopType::Yoyo);
     engine::SetLink(breathe, sys::Ref<engine::Component>(target));
     breathe->AddFinishedListener([done](bool) { done->TrySetResult(); });
-    sequence = breathe;
+    sequence_ = breathe;
 }
 
 tasks::Task<> SmoothScaleLoopingAnimation::PlayInternal() {
     CompleteSequence();
-    const std::uint64_t id = playId;
+    const std::uint64_t id = playId_;
     auto done = sys::MakeRef<tasks::TaskCompletionSource<>>();
     if (target->LocalScale().x != scaleRange.x) {
         auto toLow = engine::DOScale(target, scaleRange.x, duration / 2.0f);
@@ -62,7 +62,7 @@ tasks::Task<> SmoothScaleLoopingAnimation::PlayInternal() {
                 done->TrySetResult();
             }
         });
-        sequence = toLow;
+        sequence_ = toLow;
     } else {
         StartLoop(id, done);
     }

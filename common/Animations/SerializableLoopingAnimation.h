@@ -15,8 +15,8 @@ namespace Kavo::Animations {
 
 class SerializableLoopingAnimation : public virtual sys::Object {
 public:
-    bool IsPlaying() const { return isPlaying; }
-    void SetIsPlaying(bool value) { isPlaying = value; }
+    bool IsPlaying() const { return isPlaying_; }
+    void SetIsPlaying(bool value) { isPlaying_ = value; }
 
     engine::Routine Play();
     void Stop();
@@ -25,7 +25,7 @@ public:
     virtual void Reset() = 0;
 
 private:
-    bool isPlaying = false;
+    bool isPlaying_ = false;
 };
 
 // Breathes the target's uniform scale between the two ends of scaleRange, without end.
@@ -46,8 +46,8 @@ public:
 private:
     void CompleteSequence();
     void StartLoop(std::uint64_t id, sys::Ref<tasks::TaskCompletionSource<>> done);
-    std::shared_ptr<tween::Tween> sequence;
-    std::uint64_t playId = 0;
+    std::shared_ptr<tween::Tween> sequence_;
+    std::uint64_t playId_ = 0;
 };
 
 } // namespace Kavo::Animations

@@ -13,20 +13,20 @@ public:
 
 protected:
     void OnModelChanged(const bool& isPlaying) override {
-        if (routine) {
-            StopRoutine(routine);
-            routine = nullptr;
+        if (routine_) {
+            StopRoutine(routine_);
+            routine_ = nullptr;
         }
         if (isPlaying == invertIsPlaying) {
             loopingAnimation->SetIsPlaying(false);
             loopingAnimation->Reset();
         } else {
-            routine = StartRoutine(loopingAnimation->Play());
+            routine_ = StartRoutine(loopingAnimation->Play());
         }
     }
 
 private:
-    engine::RoutineHandle routine;
+    engine::RoutineHandle routine_;
 };
 
 } // namespace Kavo::Animations

@@ -28,66 +28,66 @@ template <class T> sys::Ref<T> Required(sys::Ref<T> value, const char* name) {
 
 AudioController::DisposablePlayback::DisposablePlayback(sys::Ref<engine::AudioMixer> audioMixer,
                                                         ReturnToPool returnToPool)
-    : audioMixer(std::move(audioMixer)), returnToPool(std::move(returnToPool)) {}
+    : audioMixer_(std::move(audioMixer)), returnToPool_(std::move(returnToPool)) {}
 
 void AudioController::DisposablePlayback::OnCreate(sys::Ref<engine::AudioSource> source,
                                                    const ISoundFX::OnPlaySFXData& data,
                                                    sys::Ref<Ticks::CompositeTickable> tickableSet) {
     auto self = shared_from_this();
-    tickables = tickableSet;
+    tickables_ = tickableSet;
     tickableSet->Add(self);
-    audioSource = std::move(source);
-    audioSource->GetTransform()->SetPosition(data.Position);
-    audioSource->SetClip(data.Clip);
-    audioSource->SetVolume(data.Volume);
-    audioSource->SetPitch(data.Pitch);
-    audioSource->SetLoop(data.IsLoop);
-    audioSource->SetOutputAudioMixerGroup(data.Channel);
-    audioSource->Play();
-    fadeOutDuration = data.FadeOutDuration;
-    timeModifier = data.TimeModifier;
+    audioSource_ = std::move(source);
+    audioSource_->GetTransform()->SetPosition(data.Position);
+    audioSource_->SetClip(data.Clip);
+    audioSource_->SetVolume(data.Volume);
+    audioSource_->SetPitch(data.Pitch);
+    audioSource_->SetLoop(data.IsLoop);
+    audioSource_->SetOutputAudioMixerGroup(data.Channel);
+    audioSource_->Play();
+    fadeOutDuration_ = data.FadeOutDuration;
+    timeModifier_ = data.TimeModifier;
     if (data.TimeModifier) {
         data.TimeModifier->Add(self);
     }
     // The clip lasts its length at the pitch it plays at; at pitch 0 it is held for one length.
     const float length = data.Clip ? data.Clip->Length() : 0.0f;
-    const float speed = std::fabs(audioSource->Pitch());
-    timeUntilDisposal = speed > 0.0f ? length / speed : length;
+    const float speed = std::fabs(audioSource_->Pitch());
+    timeUntilDisposal_ = speed > 0.0f ? length / speed : length;
     // As if the last tick had moved game time: a sound started while game time stands still
     // pauses on its first tick, whatever this playback heard before it was reused.
-    previousDeltaTime = 1.0f;
-    playing = true;
+    previousDeltaTime_ = 1.0f;
+    playing_ = true;
 }
 
 void AudioController::DisposablePlayback::Tick(float deltaTimeInSeconds) {
-    if (!playing) {
+    if (!playing_) {
         return;
     }
-    if (engine::Alive(audioSource)) {
-        if (deltaTimeInSeconds == 0.0f && previousDeltaTime > 0.0f) {
-            audioSource->Pause();
-        } else if (deltaTimeInSeconds > 0.0f && previousDeltaTime == 0.0f) {
-            audioSource->UnPause();
+    if (engine::Alive(audioSource_)) {
+        if (deltaTimeInSeconds == 0.0f && previousDeltaTime_ > 0.0f) {
+            audioSource_->Pause();
+        } else if (deltaTimeInSeconds > 0.0f && previousDeltaTime_ == 0.0f) {
+            audioSource_->UnPause();
         }
     }
-    previousDeltaTime = deltaTimeInSeconds;
-    timeUntilDisposal -= deltaTimeInSeconds;
-    if (timeUntilDisposal <= 0.0f) {
+    previousDeltaTime_ = deltaTimeInSeconds;
+    timeUntilDisposal_ -= deltaTimeInSeconds;
+    if (timeUntilDisposal_ <= 0.0f) {
         Dispose();
     }
 }
 
 void AudioController::DisposablePlayback::Dispose() {
-    if (!playing) {
+    if (!playing_) {
         return;
     }
-    playing = false;
+    playing_ = false;
     auto self = shared_from_this();
-    if (auto set = tickables.lock()) {
+    if (auto set = tickables_.lock()) {
         set->Remove(self);
     }
-    if (fadeOutDuration > 0.0f && engine::Alive(audioSource)) {
-        FadeOutAndEnd(self, fadeOutDuration).Forget();
+    if (fadeOutDuration_ > 0.0f && engine::Alive(audioSource_)) {
+        FadeOutAndEnd(self, fadeOutDuration_).Forget();
     } else {
         End();
     }
@@ -95,35 +95,35 @@ void AudioController::DisposablePlayback::Dispose() {
 
 tasks::Task<> AudioController::DisposablePlayback::FadeOutAndEnd(sys::Ref<DisposablePlayback> self,
                                                                  float duration) {
-    const float startVolume = self->audioSource->Volume();
+    const float startVolume = self->audioSource_->Volume();
     float elapsed = 0.0f;
     while (elapsed < duration) {
         co_await tasks::NextFrame();
-        if (!engine::Alive(self->audioSource)) {
+        if (!engine::Alive(self->audioSource_)) {
             break;
         }
         const float delta = engine::Time::DeltaTime();
         elapsed += delta;
-        self->audioSource->SetVolume(
-            std::max(0.0f, self->audioSource->Volume() - startVolume / duration * delta));
+        self->audioSource_->SetVolume(
+            std::max(0.0f, self->audioSource_->Volume() - startVolume / duration * delta));
     }
     self->End();
 }
 
 void AudioController::DisposablePlayback::End() {
     auto self = shared_from_this();
-    if (auto modifier = timeModifier.lock()) {
+    if (auto modifier = timeModifier_.lock()) {
         modifier->Remove(self);
     }
-    timeModifier.reset();
-    auto source = std::move(audioSource);
-    audioSource = nullptr;
-    tickables.reset();
+    timeModifier_.reset();
+    auto source = std::move(audioSource_);
+    audioSource_ = nullptr;
+    tickables_.reset();
     if (engine::Alive(source)) {
         source->Stop();
     }
-    if (returnToPool) {
-        returnToPool(source, self);
+    if (returnToPool_) {
+        returnToPool_(source, self);
     }
 }
 
@@ -133,10 +133,10 @@ AudioController::AudioController(sys::Ref<PlayerPrefs::PlayerPrefsController> pl
                                  sys::Ref<engine::AudioMixer> audioMixer,
                                  sys::Ref<AudioSourceFactory> audioSourceFactory,
                                  sys::Ref<Ticks::CompositeTickable> tickables)
-    : audioMixer(std::move(audioMixer)),
-      playerPrefsController(Required(std::move(playerPrefsController), "playerPrefsController")),
-      audioSourceFactory(Required(std::move(audioSourceFactory), "audioSourceFactory")),
-      tickables(Required(std::move(tickables), "tickables")) {}
+    : audioMixer_(std::move(audioMixer)),
+      playerPrefsController_(Required(std::move(playerPrefsController), "playerPrefsController")),
+      audioSourceFactory_(Required(std::move(audioSourceFactory), "audioSourceFactory")),
+      tickables_(Required(std::move(tickables), "tickables")) {}
 
 float AudioController::ConvertZeroToOneValueToDecibels(float volume) {
     // Below 0 (bad input) is as silent as 0, rather than a NaN in the mixer.
@@ -144,71 +144,71 @@ float AudioController::ConvertZeroToOneValueToDecibels(float volume) {
 }
 
 void AudioController::SetVolume(const char* key, float volume, rx::ReactiveProperty<float>& property) {
-    if (audioMixer) {
-        audioMixer->SetFloat(key, ConvertZeroToOneValueToDecibels(volume));
+    if (audioMixer_) {
+        audioMixer_->SetFloat(key, ConvertZeroToOneValueToDecibels(volume));
     }
-    playerPrefsController->SetFloat(key, volume);
+    playerPrefsController_->SetFloat(key, volume);
     property.SetValue(volume);
 }
 
 void AudioController::SetGameSFXVolume(float volume) {
-    SetVolume(GameSFXVolumeKey, volume, *gameSFXvolume);
+    SetVolume(GameSFXVolumeKey, volume, *gameSfXvolume_);
 }
 
 void AudioController::SetMusicSFXVolume(float volume) {
-    SetVolume(MusicSFXVolumeKey, volume, *musicSFXvolume);
+    SetVolume(MusicSFXVolumeKey, volume, *musicSfXvolume_);
 }
 
 void AudioController::ApplyStoredVolumes() {
-    SetGameSFXVolume(playerPrefsController->GetFloat(GameSFXVolumeKey, 1.0f)->Value());
-    SetMusicSFXVolume(playerPrefsController->GetFloat(MusicSFXVolumeKey, 1.0f)->Value());
+    SetGameSFXVolume(playerPrefsController_->GetFloat(GameSFXVolumeKey, 1.0f)->Value());
+    SetMusicSFXVolume(playerPrefsController_->GetFloat(MusicSFXVolumeKey, 1.0f)->Value());
 }
 
 void AudioController::Initialize() {
     ApplyStoredVolumes();
-    disposables->Add(engine::AudioSettings::OnAudioConfigurationChanged()->Subscribe(
+    disposables_->Add(engine::AudioSettings::OnAudioConfigurationChanged()->Subscribe(
         sys::Weakly(*this, [](AudioController& self, const bool&) { self.ApplyStoredVolumes(); })));
 }
 
 void AudioController::Dispose() {
-    disposables->Clear();
+    disposables_->Clear();
 }
 
 sys::Ref<rx::IDisposable> AudioController::PlaySoundFX(const ISoundFX::OnPlaySFXData& data) {
-    if (audioSourceFactory->IsDisposed()) {
+    if (audioSourceFactory_->IsDisposed()) {
         return rx::Disposable::Empty();
     }
-    if (audioSourceFactory->Amount() > MaxAudioSources && !audioSourceFactory->HasPooledInstances()) {
-        if (!hasShownTooManyAudioSourcesWarning) {
+    if (audioSourceFactory_->Amount() > MaxAudioSources && !audioSourceFactory_->HasPooledInstances()) {
+        if (!hasShownTooManyAudioSourcesWarning_) {
             sys::Log::Warning(TooManyAudioSourcesWarning);
-            hasShownTooManyAudioSourcesWarning = true;
+            hasShownTooManyAudioSourcesWarning_ = true;
         }
         return rx::Disposable::Empty();
     }
-    auto source = audioSourceFactory->Create();
+    auto source = audioSourceFactory_->Create();
     auto playback = TakePlayback();
-    playback->OnCreate(std::move(source), data, tickables);
+    playback->OnCreate(std::move(source), data, tickables_);
     return playback;
 }
 
 sys::Ref<AudioController::DisposablePlayback> AudioController::TakePlayback() {
     // Only a playback that nobody else holds is reused: a caller keeping the handle of an ended
     // effect could otherwise end the next effect that plays on it.
-    for (auto it = disposablePlaybacks.rbegin(); it != disposablePlaybacks.rend(); ++it) {
+    for (auto it = disposablePlaybacks_.rbegin(); it != disposablePlaybacks_.rend(); ++it) {
         if (it->use_count() == 1) {
             auto playback = std::move(*it);
-            disposablePlaybacks.erase(std::next(it).base());
+            disposablePlaybacks_.erase(std::next(it).base());
             return playback;
         }
     }
-    return sys::MakeRef<DisposablePlayback>(audioMixer, sys::Weakly(*this, &AudioController::Return));
+    return sys::MakeRef<DisposablePlayback>(audioMixer_, sys::Weakly(*this, &AudioController::Return));
 }
 
 void AudioController::Return(const sys::Ref<engine::AudioSource>& source,
                              const sys::Ref<DisposablePlayback>& playback) {
-    disposablePlaybacks.push_back(playback);
+    disposablePlaybacks_.push_back(playback);
     if (engine::Alive(source)) {
-        audioSourceFactory->ReturnAudioSourceToPool(source);
+        audioSourceFactory_->ReturnAudioSourceToPool(source);
     }
 }
 

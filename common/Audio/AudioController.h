@@ -52,25 +52,25 @@ public:
         // Ends the effect (after its fade-out, if it has one); later calls do nothing.
         void Dispose() override;
 
-        bool IsPlaying() const { return playing; }
-        float TimeUntilDisposal() const { return timeUntilDisposal; }
-        const sys::Ref<engine::AudioSource>& Source() const { return audioSource; }
+        bool IsPlaying() const { return playing_; }
+        float TimeUntilDisposal() const { return timeUntilDisposal_; }
+        const sys::Ref<engine::AudioSource>& Source() const { return audioSource_; }
 
     private:
         static tasks::Task<> FadeOutAndEnd(sys::Ref<DisposablePlayback> self, float duration);
         void End();
 
-        sys::Ref<engine::AudioMixer> audioMixer;
-        float previousDeltaTime = 0.0f;
-        sys::Ref<engine::AudioSource> audioSource;
-        ReturnToPool returnToPool;
-        float timeUntilDisposal = 0.0f;
+        sys::Ref<engine::AudioMixer> audioMixer_;
+        float previousDeltaTime_ = 0.0f;
+        sys::Ref<engine::AudioSource> audioSource_;
+        ReturnToPool returnToPool_;
+        float timeUntilDisposal_ = 0.0f;
         // Weak: the sets hold the playback while it plays.
-        std::weak_ptr<Ticks::CompositeTickable> tickables;
+        std::weak_ptr<Ticks::CompositeTickable> tickables_;
         // Kept from the request, which the next play of the same effect rewrites.
-        float fadeOutDuration = 0.0f;
-        std::weak_ptr<Ticks::CompositeTickable> timeModifier;
-        bool playing = false;
+        float fadeOutDuration_ = 0.0f;
+        std::weak_ptr<Ticks::CompositeTickable> timeModifier_;
+        bool playing_ = false;
     };
 
     // Throws ArgumentNullException for a null stored-settings controller, factory or tickables; a
@@ -81,8 +81,8 @@ public:
     AudioController(const AudioController&) = delete;
     AudioController& operator=(const AudioController&) = delete;
 
-    sys::Ref<rx::IReadOnlyReactiveProperty<float>> GameSFXVolume() const override { return gameSFXvolume; }
-    sys::Ref<rx::IReadOnlyReactiveProperty<float>> MusicSFXVolume() const override { return musicSFXvolume; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<float>> GameSFXVolume() const override { return gameSfXvolume_; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<float>> MusicSFXVolume() const override { return musicSfXvolume_; }
     void SetGameSFXVolume(float volume) override;
     void SetMusicSFXVolume(float volume) override;
     sys::Ref<rx::IDisposable> PlaySoundFX(const ISoundFX::OnPlaySFXData& data) override;
@@ -94,7 +94,7 @@ public:
     // -144 for exactly 0, else 20 log10(volume).
     static float ConvertZeroToOneValueToDecibels(float volume);
 
-    std::size_t FreePlaybackCount() const { return disposablePlaybacks.size(); }
+    std::size_t FreePlaybackCount() const { return disposablePlaybacks_.size(); }
 
 private:
     void ApplyStoredVolumes();
@@ -102,15 +102,15 @@ private:
     sys::Ref<DisposablePlayback> TakePlayback();
     void Return(const sys::Ref<engine::AudioSource>& source, const sys::Ref<DisposablePlayback>& playback);
 
-    sys::Ref<rx::ReactiveProperty<float>> gameSFXvolume = sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
-    sys::Ref<rx::ReactiveProperty<float>> musicSFXvolume = sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
-    sys::Ref<engine::AudioMixer> audioMixer;
-    sys::Ref<PlayerPrefs::PlayerPrefsController> playerPrefsController;
-    sys::Ref<AudioSourceFactory> audioSourceFactory;
-    sys::Ref<Ticks::CompositeTickable> tickables;
-    std::vector<sys::Ref<DisposablePlayback>> disposablePlaybacks;
-    sys::Ref<rx::CompositeDisposable> disposables = sys::MakeRef<rx::CompositeDisposable>();
-    bool hasShownTooManyAudioSourcesWarning = false;
+    sys::Ref<rx::ReactiveProperty<float>> gameSfXvolume_ = sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
+    sys::Ref<rx::ReactiveProperty<float>> musicSfXvolume_ = sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
+    sys::Ref<engine::AudioMixer> audioMixer_;
+    sys::Ref<PlayerPrefs::PlayerPrefsController> playerPrefsController_;
+    sys::Ref<AudioSourceFactory> audioSourceFactory_;
+    sys::Ref<Ticks::CompositeTickable> tickables_;
+    std::vector<sys::Ref<DisposablePlayback>> disposablePlaybacks_;
+    sys::Ref<rx::CompositeDisposable> disposables_ = sys::MakeRef<rx::CompositeDisposable>();
+    bool hasShownTooManyAudioSourcesWarning_ = false;
 };
 
 } // namespace Kavo::Audio

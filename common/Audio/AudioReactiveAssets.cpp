@@ -11,14 +11,14 @@ void SoundFXReactiveAsset::Play() {
 
 void SoundFXReactiveAsset::Play(engine::Vector3 position) {
     if (auto effect = Value()) {
-        lastPlay = effect->Play(position);
+        lastPlay_ = effect->Play(position);
     }
 }
 
 void SoundFXReactiveAsset::Stop() {
-    if (lastPlay) {
-        lastPlay->Dispose();
-        lastPlay = nullptr;
+    if (lastPlay_) {
+        lastPlay_->Dispose();
+        lastPlay_ = nullptr;
     }
 }
 

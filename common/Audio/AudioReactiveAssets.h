@@ -34,7 +34,7 @@ public:
     sys::Ref<ISoundFX> ToSoundFX(const sys::Ref<IAudioController>& controller) const;
 
 private:
-    sys::Ref<rx::IDisposable> lastPlay;
+    sys::Ref<rx::IDisposable> lastPlay_;
 };
 
 // Registers "AudioControllerReactiveAsset" and "SoundFXReactiveAsset".

@@ -18,7 +18,7 @@ sys::Ref<engine::AudioSource> Required(sys::Ref<engine::AudioSource> templ) {
 } // namespace
 
 AudioSourceFactory::AudioSourceFactory(sys::Ref<engine::AudioSource> templ, std::int32_t defaultSize)
-    : pool(Required(std::move(templ)), defaultSize) {}
+    : pool_(Required(std::move(templ)), defaultSize) {}
 
 AudioSourceFactory::~AudioSourceFactory() {
     // A container dropped without disposing (a failed start-up run) still takes its pool along.
@@ -26,30 +26,30 @@ AudioSourceFactory::~AudioSourceFactory() {
 }
 
 void AudioSourceFactory::Initialize() {
-    pool.InitializePool(FillFrames).Forget();
+    pool_.InitializePool(FillFrames).Forget();
 }
 
 void AudioSourceFactory::Dispose() {
-    if (disposed) {
+    if (disposed_) {
         return;
     }
-    disposed = true;
+    disposed_ = true;
     DestroyPool();
 }
 
 void AudioSourceFactory::DestroyPool() {
     auto* engine = engine::Engine::CurrentOrNull();
-    const auto& parent = pool.PoolParent();
+    const auto& parent = pool_.PoolParent();
     if (engine && !engine->IsShuttingDown() && parent && engine::Alive(parent->GetGameObject())) {
         engine::Destroy(parent->GetGameObject());
     }
 }
 
 sys::Ref<engine::AudioSource> AudioSourceFactory::Create() {
-    if (disposed) {
+    if (disposed_) {
         throw sys::ObjectDisposedException("AudioSourceFactory");
     }
-    auto source = pool.Create();
+    auto source = pool_.Create();
     source->GetGameObject()->SetActive(true);
     return source;
 }
@@ -60,8 +60,8 @@ sys::Ref<engine::AudioSource> AudioSourceFactory::Create(sys::Ref<rx::IDisposabl
 }
 
 void AudioSourceFactory::ReturnAudioSourceToPool(const sys::Ref<engine::AudioSource>& source) {
-    if (!disposed) {
-        pool.Return(source);
+    if (!disposed_) {
+        pool_.Return(source);
     }
 }
 

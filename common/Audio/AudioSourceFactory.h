@@ -27,7 +27,7 @@ public:
     // Starts the pool's filling without waiting for it.
     void Initialize() override;
     void Dispose() override;
-    bool IsDisposed() const { return disposed; }
+    bool IsDisposed() const { return disposed_; }
 
     // A free source (or a new one) with its object switched on. Throws ObjectDisposedException
     // once disposed.
@@ -37,15 +37,15 @@ public:
     void ReturnAudioSourceToPool(const sys::Ref<engine::AudioSource>& source);
 
     // Every source made so far.
-    std::int32_t Amount() const { return pool.InstantiatedCount(); }
-    bool HasPooledInstances() const { return pool.HasPooledInstances(); }
-    const Factories::ComponentPool<engine::AudioSource>& Pool() const { return pool; }
+    std::int32_t Amount() const { return pool_.InstantiatedCount(); }
+    bool HasPooledInstances() const { return pool_.HasPooledInstances(); }
+    const Factories::ComponentPool<engine::AudioSource>& Pool() const { return pool_; }
 
 private:
     void DestroyPool();
 
-    Factories::ComponentPool<engine::AudioSource> pool;
-    bool disposed = false;
+    Factories::ComponentPool<engine::AudioSource> pool_;
+    bool disposed_ = false;
 };
 
 } // namespace Kavo::Audio

@@ -8,14 +8,14 @@
 namespace Kavo::Audio {
 
 SoundFX::SoundFX(std::vector<SoundFXConfig> configs, sys::Ref<IAudioController> audioController)
-    : configs(std::move(configs)), audioController(std::move(audioController)) {
-    if (!this->audioController) {
+    : configs_(std::move(configs)), audioController_(std::move(audioController)) {
+    if (!this->audioController_) {
         throw sys::ArgumentNullException("audioController");
     }
-    if (this->configs.empty()) {
+    if (this->configs_.empty()) {
         throw sys::ArgumentException("A sound effect needs at least one configuration");
     }
-    for (const auto& config : this->configs) {
+    for (const auto& config : this->configs_) {
         if (config.Clips.empty()) {
             throw sys::ArgumentException("Every configuration of a sound effect needs at least one clip");
         }
@@ -23,24 +23,24 @@ SoundFX::SoundFX(std::vector<SoundFXConfig> configs, sys::Ref<IAudioController> 
 }
 
 sys::Ref<rx::IDisposable> SoundFX::Play(engine::Vector3 position) {
-    const auto& config = configs[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<std::int32_t>(configs.size())))];
+    const auto& config = configs_[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<std::int32_t>(configs_.size())))];
     const float now = engine::Time::ScaledTime();
-    if (lastPlayTime && config.MinTimeBetweenPlays > now - *lastPlayTime) {
+    if (lastPlayTime_ && config.MinTimeBetweenPlays > now - *lastPlayTime_) {
         return rx::Disposable::Empty();
     }
-    lastPlayTime = now;
+    lastPlayTime_ = now;
 
-    data.Clip = config.Clips[static_cast<std::size_t>(
+    data_.Clip = config.Clips[static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<std::int32_t>(config.Clips.size())))];
-    data.Volume = engine::Random::Range(config.MinVolume, config.MaxVolume);
-    data.Pitch = engine::Random::Range(config.MinPitch, config.MaxPitch);
-    data.Channel = config.Channel;
-    data.Position = position;
-    data.FadeOutDuration = config.FadeOutDuration;
-    data.TimeModifier = config.TimeModifier ? config.TimeModifier->Value() : nullptr;
-    data.IsLoop = config.IsLoop;
-    return audioController->PlaySoundFX(data);
+    data_.Volume = engine::Random::Range(config.MinVolume, config.MaxVolume);
+    data_.Pitch = engine::Random::Range(config.MinPitch, config.MaxPitch);
+    data_.Channel = config.Channel;
+    data_.Position = position;
+    data_.FadeOutDuration = config.FadeOutDuration;
+    data_.TimeModifier = config.TimeModifier ? config.TimeModifier->Value() : nullptr;
+    data_.IsLoop = config.IsLoop;
+    return audioController_->PlaySoundFX(data_);
 }
 
 } // namespace Kavo::Audio

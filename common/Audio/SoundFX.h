@@ -21,11 +21,11 @@ public:
     sys::Ref<rx::IDisposable> Play(engine::Vector3 position) override;
 
 private:
-    std::vector<SoundFXConfig> configs;
-    sys::Ref<IAudioController> audioController;
+    std::vector<SoundFXConfig> configs_;
+    sys::Ref<IAudioController> audioController_;
     // Reused by every play.
-    OnPlaySFXData data;
-    std::optional<float> lastPlayTime;
+    OnPlaySFXData data_;
+    std::optional<float> lastPlayTime_;
 };
 
 } // namespace Kavo::Audio

@@ -6,7 +6,7 @@ namespace Kavo::Cameras {
 
 void ParallaxBackground::Awake() {
     ReactiveAssetReferenceComponent::Awake();
-    initialPosition = GetTransform()->Position();
+    initialPosition_ = GetTransform()->Position();
 }
 
 void ParallaxBackground::OnModelChanged(const sys::Ref<engine::Camera>& model) {
@@ -22,8 +22,8 @@ void ParallaxBackground::OnModelChanged(const sys::Ref<engine::Camera>& model) {
 
 void ParallaxBackground::Follow(const engine::Camera& camera) {
     const engine::Vector3 c = camera.GetTransform()->Position();
-    const float x = initialPosition.x + (c.x - initialPosition.x) * parallaxEffectStrength;
-    GetTransform()->SetPosition({x, initialPosition.y, initialPosition.z});
+    const float x = initialPosition_.x + (c.x - initialPosition_.x) * parallaxEffectStrength;
+    GetTransform()->SetPosition({x, initialPosition_.y, initialPosition_.z});
 }
 
 } // namespace Kavo::Cameras

@@ -25,7 +25,7 @@ protected:
 private:
     void Follow(const engine::Camera& camera);
 
-    engine::Vector3 initialPosition;
+    engine::Vector3 initialPosition_;
 };
 
 } // namespace Kavo::Cameras

@@ -9,13 +9,13 @@ void SetUICamera::Start() {
     if (!uiCamera) {
         return;
     }
-    subscription = uiCamera->Subscribe(sys::Weakly(*this, &SetUICamera::Apply));
+    subscription_ = uiCamera->Subscribe(sys::Weakly(*this, &SetUICamera::Apply));
 }
 
 void SetUICamera::OnDestroy() {
-    if (subscription) {
-        subscription->Dispose();
-        subscription = nullptr;
+    if (subscription_) {
+        subscription_->Dispose();
+        subscription_ = nullptr;
     }
 }
 

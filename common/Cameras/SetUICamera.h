@@ -29,7 +29,7 @@ protected:
 private:
     void Apply(const sys::Ref<engine::Camera>& camera);
 
-    sys::Ref<rx::IDisposable> subscription;
+    sys::Ref<rx::IDisposable> subscription_;
 };
 
 } // namespace Kavo::Cameras

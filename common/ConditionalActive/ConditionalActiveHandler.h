@@ -19,19 +19,19 @@ public:
 protected:
     void OnEnable() override {
         condition->Enable();
-        enabledSubscriptions = condition->Subscribe(sys::Weakly(
+        enabledSubscriptions_ = condition->Subscribe(sys::Weakly(
             *this, [](ConditionalActiveHandler& self, bool value) { self.activeHandler->SetActive(value); }));
     }
     void OnDisable() override {
         condition->Disable();
-        if (enabledSubscriptions) {
-            enabledSubscriptions->Dispose();
-            enabledSubscriptions = nullptr;
+        if (enabledSubscriptions_) {
+            enabledSubscriptions_->Dispose();
+            enabledSubscriptions_ = nullptr;
         }
     }
 
 private:
-    sys::Ref<rx::IDisposable> enabledSubscriptions;
+    sys::Ref<rx::IDisposable> enabledSubscriptions_;
 };
 
 } // namespace Kavo::ScriptableConditions

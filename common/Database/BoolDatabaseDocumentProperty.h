@@ -9,10 +9,10 @@ class BoolDatabaseDocumentProperty final : public DatabaseDocumentProperty<bool>
 public:
     using DatabaseDocumentProperty::DatabaseDocumentProperty;
 
-    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> Get() override { return document->GetBool(key); }
+    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> Get() override { return document_->GetBool(key_); }
 
 protected:
-    tasks::Task<> UpdateInternal(const bool& value) override { return document->UpdateBool(key, value); }
+    tasks::Task<> UpdateInternal(const bool& value) override { return document_->UpdateBool(key_, value); }
 };
 
 } // namespace Kavo::Database

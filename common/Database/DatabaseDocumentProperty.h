@@ -24,31 +24,31 @@ inline void AddBulkEntry(DocumentDictionary& bulkUpdate, const std::string& key,
 template <class T> class DatabaseDocumentProperty : public virtual IDatabaseDocumentProperty<T> {
 public:
     DatabaseDocumentProperty(std::string key, sys::Ref<IReactiveDatabaseDocument> document)
-        : key(std::move(key)), document(std::move(document)) {}
+        : key_(std::move(key)), document_(std::move(document)) {}
 
     tasks::Task<> Update(const T& value) override {
-        bulkUpdateValue = value;
+        bulkUpdateValue_ = value;
         return UpdateInternal(value);
     }
-    void SetWithoutUpdate(const T& value) override { bulkUpdateValue = value; }
+    void SetWithoutUpdate(const T& value) override { bulkUpdateValue_ = value; }
     void AddToBulkUpdate(DocumentDictionary& bulkUpdate) override {
-        AddBulkEntry(bulkUpdate, key, BulkValue());
+        AddBulkEntry(bulkUpdate, key_, BulkValue());
     }
     void AddToBulkUpdate(const T& value, DocumentDictionary& bulkUpdate) override {
-        bulkUpdateValue = value;
-        AddBulkEntry(bulkUpdate, key, BulkValue());
+        bulkUpdateValue_ = value;
+        AddBulkEntry(bulkUpdate, key_, BulkValue());
     }
     tasks::Task<> PerformBulkUpdate(const DocumentDictionary& bulkUpdate) override {
-        return document->UpdateBulk(bulkUpdate);
+        return document_->UpdateBulk(bulkUpdate);
     }
 
-    const std::string& Key() const { return key; }
+    const std::string& Key() const { return key_; }
 
 protected:
     virtual tasks::Task<> UpdateInternal(const T& value) = 0;
 
-    std::string key;
-    sys::Ref<IReactiveDatabaseDocument> document;
+    std::string key_;
+    sys::Ref<IReactiveDatabaseDocument> document_;
 
 private:
     // Text and dictionaries default to null, as references do in the original runtime.
@@ -56,8 +56,8 @@ private:
         std::is_same_v<T, std::string> || std::is_same_v<T, DocumentDictionary>;
 
     sys::Any BulkValue() const {
-        if (bulkUpdateValue) {
-            return sys::Any(*bulkUpdateValue);
+        if (bulkUpdateValue_) {
+            return sys::Any(*bulkUpdateValue_);
         }
         if constexpr (DefaultsToNull) {
             return sys::Any();
@@ -66,7 +66,7 @@ private:
         }
     }
 
-    std::optional<T> bulkUpdateValue;
+    std::optional<T> bulkUpdateValue_;
 };
 
 } // namespace Kavo::Database

@@ -10,12 +10,12 @@ public:
     using DatabaseDocumentProperty::DatabaseDocumentProperty;
 
     sys::Ref<rx::IReadOnlyReactiveProperty<DocumentDictionary>> Get() override {
-        return document->GetDictionary(key);
+        return document_->GetDictionary(key_);
     }
 
 protected:
     tasks::Task<> UpdateInternal(const DocumentDictionary& value) override {
-        return document->UpdateDictionary(key, value);
+        return document_->UpdateDictionary(key_, value);
     }
 };
 

@@ -9,10 +9,10 @@ class IntDatabaseDocumentProperty final : public DatabaseDocumentProperty<int32_
 public:
     using DatabaseDocumentProperty::DatabaseDocumentProperty;
 
-    sys::Ref<rx::IReadOnlyReactiveProperty<int32_t>> Get() override { return document->GetInt(key); }
+    sys::Ref<rx::IReadOnlyReactiveProperty<int32_t>> Get() override { return document_->GetInt(key_); }
 
 protected:
-    tasks::Task<> UpdateInternal(const int32_t& value) override { return document->UpdateInt(key, value); }
+    tasks::Task<> UpdateInternal(const int32_t& value) override { return document_->UpdateInt(key_, value); }
 };
 
 } // namespace Kavo::Database

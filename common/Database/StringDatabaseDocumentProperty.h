@@ -9,11 +9,11 @@ class StringDatabaseDocumentProperty final : public DatabaseDocumentProperty<std
 public:
     using DatabaseDocumentProperty::DatabaseDocumentProperty;
 
-    sys::Ref<rx::IReadOnlyReactiveProperty<std::string>> Get() override { return document->GetString(key); }
+    sys::Ref<rx::IReadOnlyReactiveProperty<std::string>> Get() override { return document_->GetString(key_); }
 
 protected:
     tasks::Task<> UpdateInternal(const std::string& value) override {
-        return document->UpdateString(key, value);
+        return document_->UpdateString(key_, value);
     }
 };
 

@@ -10,12 +10,12 @@ public:
     using DatabaseDocumentProperty::DatabaseDocumentProperty;
 
     sys::Ref<rx::IReadOnlyReactiveProperty<sys::DateTimeOffset>> Get() override {
-        return document->GetTimestamp(key);
+        return document_->GetTimestamp(key_);
     }
 
 protected:
     tasks::Task<> UpdateInternal(const sys::DateTimeOffset& value) override {
-        return document->UpdateTimestamp(key, value);
+        return document_->UpdateTimestamp(key_, value);
     }
 };
 

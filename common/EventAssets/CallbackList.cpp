@@ -8,26 +8,26 @@ void CallbackList::Add(const EventCallback& callback) {
     if (!callback) {
         return;
     }
-    auto next = callbacks ? std::vector<EventCallback>(*callbacks) : std::vector<EventCallback>{};
+    auto next = callbacks_ ? std::vector<EventCallback>(*callbacks_) : std::vector<EventCallback>{};
     next.push_back(callback);
-    callbacks = std::make_shared<const std::vector<EventCallback>>(std::move(next));
+    callbacks_ = std::make_shared<const std::vector<EventCallback>>(std::move(next));
 }
 
 void CallbackList::Remove(const EventCallback& callback) {
-    if (!callbacks) {
+    if (!callbacks_) {
         return;
     }
-    auto it = std::find(callbacks->rbegin(), callbacks->rend(), callback);
-    if (it == callbacks->rend()) {
+    auto it = std::find(callbacks_->rbegin(), callbacks_->rend(), callback);
+    if (it == callbacks_->rend()) {
         return;
     }
-    std::vector<EventCallback> next(*callbacks);
-    next.erase(next.begin() + (std::distance(it, callbacks->rend()) - 1));
-    callbacks = next.empty() ? nullptr : std::make_shared<const std::vector<EventCallback>>(std::move(next));
+    std::vector<EventCallback> next(*callbacks_);
+    next.erase(next.begin() + (std::distance(it, callbacks_->rend()) - 1));
+    callbacks_ = next.empty() ? nullptr : std::make_shared<const std::vector<EventCallback>>(std::move(next));
 }
 
 void CallbackList::Invoke() const {
-    Snapshot snapshot = callbacks;
+    Snapshot snapshot = callbacks_;
     if (!snapshot) {
         return;
     }

@@ -26,11 +26,11 @@ public:
     // Calls the callbacks present now, in the order added.
     void Invoke() const;
 
-    Snapshot Callbacks() const { return callbacks; }
-    bool Empty() const { return !callbacks || callbacks->empty(); }
+    Snapshot Callbacks() const { return callbacks_; }
+    bool Empty() const { return !callbacks_ || callbacks_->empty(); }
 
 private:
-    Snapshot callbacks;
+    Snapshot callbacks_;
 };
 
 } // namespace Kavo::EventAssets

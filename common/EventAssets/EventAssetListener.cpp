@@ -7,20 +7,20 @@ EventAssetListener::~EventAssetListener() {
 }
 
 void EventAssetListener::OnEventRaised() {
-    auto actions = onEvent;
+    auto actions = onEvent_;
     for (const auto& action : actions) {
         if (action) {
             action();
         }
     }
-    onEventRaised.Invoke();
+    onEventRaised_.Invoke();
 }
 
 void EventAssetListener::OnEnable() {
-    if (!handler) {
+    if (!handler_) {
         std::weak_ptr<engine::Component> weak = weak_from_this();
         EventAssetListener* raw = weak.expired() ? this : nullptr;
-        handler = MakeCallback([weak, raw] {
+        handler_ = MakeCallback([weak, raw] {
             if (raw) {
                 raw->OnEventRaised();
             } else if (auto self = weak.lock()) {
@@ -28,9 +28,9 @@ void EventAssetListener::OnEnable() {
             }
         });
     }
-    if (eventAsset) {
-        eventAsset->Subscribe(handler);
-        subscribedTo = eventAsset;
+    if (eventAsset_) {
+        eventAsset_->Subscribe(handler_);
+        subscribedTo_ = eventAsset_;
     }
 }
 
@@ -44,10 +44,10 @@ void EventAssetListener::OnDestroy() {
 
 void EventAssetListener::Detach() {
     // The asset subscribed to, even if the field was changed since.
-    if (subscribedTo && handler) {
-        subscribedTo->Unsubscribe(handler);
+    if (subscribedTo_ && handler_) {
+        subscribedTo_->Unsubscribe(handler_);
     }
-    subscribedTo = nullptr;
+    subscribedTo_ = nullptr;
 }
 
 } // namespace Kavo::EventAssets

@@ -15,19 +15,19 @@ public:
     EventAssetListener() = default;
     // Copies the stored fields (the asset and the wired actions); code subscriptions stay behind.
     EventAssetListener(const EventAssetListener& other)
-        : sys::Object(other), engine::Behaviour(other), eventAsset(other.eventAsset), onEvent(other.onEvent) {
-    }
+        : sys::Object(other), engine::Behaviour(other), eventAsset_(other.eventAsset_),
+          onEvent_(other.onEvent_) {}
     ~EventAssetListener() override;
 
     ENGINE_CLONEABLE(EventAssetListener)
 
-    const sys::Ref<EventAsset>& GetEventAsset() const { return eventAsset; }
-    void SetEventAsset(sys::Ref<EventAsset> value) { eventAsset = std::move(value); }
+    const sys::Ref<EventAsset>& GetEventAsset() const { return eventAsset_; }
+    void SetEventAsset(sys::Ref<EventAsset> value) { eventAsset_ = std::move(value); }
     // The actions wired in the scene data.
-    std::vector<std::function<void()>>& OnEvent() { return onEvent; }
+    std::vector<std::function<void()>>& OnEvent() { return onEvent_; }
 
-    void Subscribe(const EventCallback& callback) { onEventRaised.Add(callback); }
-    void Unsubscribe(const EventCallback& callback) { onEventRaised.Remove(callback); }
+    void Subscribe(const EventCallback& callback) { onEventRaised_.Add(callback); }
+    void Unsubscribe(const EventCallback& callback) { onEventRaised_.Remove(callback); }
 
     void OnEventRaised();
 
@@ -39,11 +39,11 @@ protected:
 private:
     void Detach();
 
-    sys::Ref<EventAsset> eventAsset;
-    std::vector<std::function<void()>> onEvent;
-    CallbackList onEventRaised;
-    EventCallback handler;
-    sys::Ref<EventAsset> subscribedTo;
+    sys::Ref<EventAsset> eventAsset_;
+    std::vector<std::function<void()>> onEvent_;
+    CallbackList onEventRaised_;
+    EventCallback handler_;
+    sys::Ref<EventAsset> subscribedTo_;
 };
 
 } // namespace Kavo::EventAssets

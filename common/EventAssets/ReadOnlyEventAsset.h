@@ -9,14 +9,14 @@ namespace Kavo::EventAssets {
 
 class ReadOnlyEventAsset : public engine::Asset {
 public:
-    void Subscribe(const EventCallback& callback) { onEventRaised.Add(callback); }
-    void Unsubscribe(const EventCallback& callback) { onEventRaised.Remove(callback); }
+    void Subscribe(const EventCallback& callback) { onEventRaised_.Add(callback); }
+    void Unsubscribe(const EventCallback& callback) { onEventRaised_.Remove(callback); }
 
 protected:
-    const CallbackList& onEventRaisedInternal() const { return onEventRaised; }
+    const CallbackList& onEventRaisedInternal() const { return onEventRaised_; }
 
 private:
-    CallbackList onEventRaised;
+    CallbackList onEventRaised_;
 };
 
 } // namespace Kavo::EventAssets

@@ -7,18 +7,18 @@ namespace Kavo::Haptics {
 
 HapticsEnabledController::HapticsEnabledController(
     sys::Ref<PlayerPrefs::PlayerPrefsController> playerPrefsController)
-    : playerPrefsController(std::move(playerPrefsController)) {
-    if (!this->playerPrefsController) {
+    : playerPrefsController_(std::move(playerPrefsController)) {
+    if (!this->playerPrefsController_) {
         throw sys::ArgumentNullException("playerPrefsController");
     }
 }
 
 sys::Ref<rx::IReadOnlyReactiveProperty<bool>> HapticsEnabledController::HapticsEnabled() const {
-    return playerPrefsController->GetBool(HapticsEnabledKey, true);
+    return playerPrefsController_->GetBool(HapticsEnabledKey, true);
 }
 
 void HapticsEnabledController::SetEnabled(bool isEnabled) {
-    playerPrefsController->SetBool(HapticsEnabledKey, isEnabled);
+    playerPrefsController_->SetBool(HapticsEnabledKey, isEnabled);
     services::Haptics::Current().SetHapticsActive(isEnabled);
 }
 

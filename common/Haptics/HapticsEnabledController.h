@@ -21,7 +21,7 @@ public:
     void Initialize() override;
 
 private:
-    sys::Ref<PlayerPrefs::PlayerPrefsController> playerPrefsController;
+    sys::Ref<PlayerPrefs::PlayerPrefsController> playerPrefsController_;
 };
 
 } // namespace Kavo::Haptics

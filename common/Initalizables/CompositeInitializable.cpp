@@ -7,17 +7,17 @@
 namespace Kavo::Initializables {
 
 void CompositeInitializable::Initialize() {
-    const std::uint64_t started = version;
+    const std::uint64_t started = version_;
     for (std::size_t i = 0;; ++i) {
-        if (version != started) {
+        if (version_ != started) {
             throw sys::InvalidOperationException(
                 "Collection was modified; enumeration operation may not execute.");
         }
-        if (i >= initializables.size()) {
+        if (i >= initializables_.size()) {
             return;
         }
         // Copied so that a member clearing the list cannot destroy itself mid-call.
-        sys::Ref<IInitializable> member = initializables[i];
+        sys::Ref<IInitializable> member = initializables_[i];
         if (member) {
             member->Initialize();
         } else {
@@ -27,17 +27,17 @@ void CompositeInitializable::Initialize() {
 }
 
 void CompositeInitializable::Add(sys::Ref<IInitializable> initializable) {
-    initializables.push_back(std::move(initializable));
-    ++version;
+    initializables_.push_back(std::move(initializable));
+    ++version_;
 }
 
 void CompositeInitializable::Clear() {
-    initializables.clear();
-    ++version;
+    initializables_.clear();
+    ++version_;
 }
 
 bool CompositeInitializable::Contains(const sys::Ref<IInitializable>& item) const {
-    return std::find(initializables.begin(), initializables.end(), item) != initializables.end();
+    return std::find(initializables_.begin(), initializables_.end(), item) != initializables_.end();
 }
 
 void CompositeInitializable::CopyTo(std::span<sys::Ref<IInitializable>> array,
@@ -45,21 +45,21 @@ void CompositeInitializable::CopyTo(std::span<sys::Ref<IInitializable>> array,
     if (arrayIndex < 0) {
         throw sys::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'arrayIndex')");
     }
-    if (array.size() < static_cast<std::size_t>(arrayIndex) + initializables.size()) {
+    if (array.size() < static_cast<std::size_t>(arrayIndex) + initializables_.size()) {
         throw sys::ArgumentException(
             "Destination array was not long enough. Check the destination index, length, "
             "and the array's lower bounds. (Parameter 'destinationArray')");
     }
-    std::copy(initializables.begin(), initializables.end(), array.begin() + arrayIndex);
+    std::copy(initializables_.begin(), initializables_.end(), array.begin() + arrayIndex);
 }
 
 bool CompositeInitializable::Remove(const sys::Ref<IInitializable>& item) {
-    auto it = std::find(initializables.begin(), initializables.end(), item);
-    if (it == initializables.end()) {
+    auto it = std::find(initializables_.begin(), initializables_.end(), item);
+    if (it == initializables_.end()) {
         return false;
     }
-    initializables.erase(it);
-    ++version;
+    initializables_.erase(it);
+    ++version_;
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
     // members ends the walk with InvalidOperationException; a member's error ends it too.
     void Initialize() override;
 
-    virtual std::int32_t Count() const { return static_cast<std::int32_t>(initializables.size()); }
+    virtual std::int32_t Count() const { return static_cast<std::int32_t>(initializables_.size()); }
     virtual bool IsReadOnly() const { return false; }
     virtual void Add(sys::Ref<IInitializable> initializable);
     virtual void Clear();
@@ -31,12 +31,12 @@ public:
     // Removes the first occurrence.
     virtual bool Remove(const sys::Ref<IInitializable>& item);
 
-    const_iterator begin() const { return initializables.begin(); }
-    const_iterator end() const { return initializables.end(); }
+    const_iterator begin() const { return initializables_.begin(); }
+    const_iterator end() const { return initializables_.end(); }
 
 private:
-    std::vector<sys::Ref<IInitializable>> initializables;
-    std::uint64_t version = 0;
+    std::vector<sys::Ref<IInitializable>> initializables_;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace Kavo::Initializables

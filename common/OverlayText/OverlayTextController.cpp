@@ -3,7 +3,7 @@
 namespace Kavo::OverlayText {
 
 void OverlayTextController::Add(const std::string& text, engine::Color textColor) {
-    textSubject->OnNext(OverlayTextSignal{text, textColor});
+    textSubject_->OnNext(OverlayTextSignal{text, textColor});
 }
 
 } // namespace Kavo::OverlayText

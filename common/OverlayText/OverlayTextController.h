@@ -8,12 +8,12 @@ namespace Kavo::OverlayText {
 
 class OverlayTextController final : public IOverlayTextController {
 public:
-    sys::Ref<rx::IObservable<OverlayTextSignal>> Text() const override { return textSubject; }
+    sys::Ref<rx::IObservable<OverlayTextSignal>> Text() const override { return textSubject_; }
     void Add(const std::string& text) override { Add(text, engine::Color::white()); }
     void Add(const std::string& text, engine::Color textColor) override;
 
 private:
-    sys::Ref<rx::Subject<OverlayTextSignal>> textSubject = sys::MakeRef<rx::Subject<OverlayTextSignal>>();
+    sys::Ref<rx::Subject<OverlayTextSignal>> textSubject_ = sys::MakeRef<rx::Subject<OverlayTextSignal>>();
 };
 
 } // namespace Kavo::OverlayText

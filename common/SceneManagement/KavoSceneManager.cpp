@@ -13,45 +13,45 @@ namespace Kavo::SceneManagement {
 KavoSceneManager::KavoSceneManager(std::vector<sys::Ref<IScene>> scenes,
                                    sys::Ref<ISceneLoadingController> sceneLoadingController,
                                    sys::Ref<ActionQueues::IActionQueue> presenterActionQueue)
-    : scenes(std::move(scenes)), sceneLoadingController(std::move(sceneLoadingController)),
-      presenterActionQueue(std::move(presenterActionQueue)) {}
+    : scenes_(std::move(scenes)), sceneLoadingController_(std::move(sceneLoadingController)),
+      presenterActionQueue_(std::move(presenterActionQueue)) {}
 
 void KavoSceneManager::Initialize() {
     std::weak_ptr<KavoSceneManager> weak = weak_from_this();
-    for (const auto& scene : scenes) {
-        disposables.Add(scene->ShouldBeLoaded()->Subscribe([weak](const bool& value) {
+    for (const auto& scene : scenes_) {
+        disposables_.Add(scene->ShouldBeLoaded()->Subscribe([weak](const bool& value) {
             if (auto self = weak.lock()) {
                 self->OnAnySceneShouldBeLoadedChanged(value);
             }
         }));
     }
-    if (!isUpdatingScenesThisFrame) {
+    if (!isUpdatingScenesThisFrame_) {
         UpdateScenesEndOfFrame(shared_from_this()).Forget();
     }
 }
 
 void KavoSceneManager::Dispose() {
-    disposables.Clear();
+    disposables_.Clear();
 }
 
 bool KavoSceneManager::IsSceneLoaded(const sys::Ref<IScene>& scene) const {
-    return !IsSceneLoadingOrUnloading(scene->SceneName()) && sceneLoadingController->IsSceneLoaded(scene);
+    return !IsSceneLoadingOrUnloading(scene->SceneName()) && sceneLoadingController_->IsSceneLoaded(scene);
 }
 
 bool KavoSceneManager::IsSceneLoadingOrUnloading(const std::string& sceneName) const {
-    return scenesCurrentlyLoading.count(sceneName) != 0 || scenesCurrentlyUnloading.count(sceneName) != 0;
+    return scenesCurrentlyLoading_.count(sceneName) != 0 || scenesCurrentlyUnloading_.count(sceneName) != 0;
 }
 
 void KavoSceneManager::OnAnySceneShouldBeLoadedChanged(bool) {
-    if (isUpdatingScenesThisFrame) {
+    if (isUpdatingScenesThisFrame_) {
         return;
     }
-    isUpdatingScenesThisFrame = true;
+    isUpdatingScenesThisFrame_ = true;
     // The queue holds the job weakly: a job still waiting when the container lets the manager go
     // (flags change while the controllers are disposed) must not keep the manager, and through
     // it the queue itself, alive. A pass that has begun holds the manager until it ends.
     std::weak_ptr<KavoSceneManager> weak = weak_from_this();
-    presenterActionQueue
+    presenterActionQueue_
         ->Enqueue(
             [weak] {
                 auto self = weak.lock();
@@ -65,31 +65,31 @@ tasks::Task<> KavoSceneManager::UpdateScenesEndOfFrame(sys::Ref<KavoSceneManager
     // A failing pass still ends: otherwise the scheduled flag stays set and no flag change
     // would ever schedule a pass again.
     try {
-        self->isAnySceneLoadingOrUnloading->SetValue(true);
+        self->isAnySceneLoadingOrUnloading_->SetValue(true);
         co_await tasks::Yield(tasks::PlayerLoopTiming::EndOfFrame);
-        for (const auto& scene : self->scenes) {
+        for (const auto& scene : self->scenes_) {
             self->UpdateScene(scene);
         }
     } catch (const sys::OperationCanceledException&) {
     } catch (...) {
         sys::Log::CurrentException();
     }
-    self->isUpdatingScenesThisFrame = false;
+    self->isUpdatingScenesThisFrame_ = false;
     self->UpdateLoadingFlag();
 }
 
 void KavoSceneManager::UpdateScene(const sys::Ref<IScene>& scene) {
     const std::string& name = scene->SceneName();
-    const bool loaded = sceneLoadingController->IsSceneLoaded(scene);
+    const bool loaded = sceneLoadingController_->IsSceneLoaded(scene);
     const bool shouldBeLoaded = scene->ShouldBeLoaded()->Value();
     // The entry goes in before the work starts: a load that ends at once must find it to remove.
-    if (shouldBeLoaded && !loaded && scenesCurrentlyLoading.count(name) == 0) {
+    if (shouldBeLoaded && !loaded && scenesCurrentlyLoading_.count(name) == 0) {
         tasks::TaskCompletionSource<> done;
-        scenesCurrentlyLoading[name] = done.Task();
+        scenesCurrentlyLoading_[name] = done.Task();
         LoadScene(shared_from_this(), scene, done).Forget();
-    } else if (loaded && !shouldBeLoaded && scenesCurrentlyUnloading.count(name) == 0) {
+    } else if (loaded && !shouldBeLoaded && scenesCurrentlyUnloading_.count(name) == 0) {
         tasks::TaskCompletionSource<> done;
-        scenesCurrentlyUnloading[name] = done.Task();
+        scenesCurrentlyUnloading_[name] = done.Task();
         UnloadScene(shared_from_this(), scene, done).Forget();
     }
 }
@@ -99,8 +99,8 @@ tasks::Task<> KavoSceneManager::LoadScene(sys::Ref<KavoSceneManager> self, sys::
     bool failed = false;
     bool canceled = false;
     try {
-        auto unloading = self->scenesCurrentlyUnloading.find(scene->SceneName());
-        if (unloading != self->scenesCurrentlyUnloading.end()) {
+        auto unloading = self->scenesCurrentlyUnloading_.find(scene->SceneName());
+        if (unloading != self->scenesCurrentlyUnloading_.end()) {
             auto unload = unloading->second;
             co_await unload;
         }
@@ -124,14 +124,14 @@ tasks::Task<> KavoSceneManager::LoadScene(sys::Ref<KavoSceneManager> self, sys::
         failed = true;
         sys::Log::CurrentException();
     }
-    self->FinishOperation(self->scenesCurrentlyLoading, scene, done.Task());
+    self->FinishOperation(self->scenesCurrentlyLoading_, scene, done.Task());
     if (!canceled) {
-        Raise(failed ? *self->onSceneLoadFailed : *self->onSceneLoaded, scene);
+        Raise(failed ? *self->onSceneLoadFailed_ : *self->onSceneLoaded_, scene);
     }
     if (!scene->ShouldBeLoaded()->Value()) {
         UpdateScenesEndOfFrame(self).Forget();
     }
-    if (!self->isUpdatingScenesThisFrame) {
+    if (!self->isUpdatingScenesThisFrame_) {
         self->UpdateLoadingFlag();
     }
     done.TrySetResult();
@@ -141,8 +141,8 @@ tasks::Task<> KavoSceneManager::UnloadScene(sys::Ref<KavoSceneManager> self, sys
                                             tasks::TaskCompletionSource<> done) {
     bool failed = false;
     try {
-        auto loading = self->scenesCurrentlyLoading.find(scene->SceneName());
-        if (loading != self->scenesCurrentlyLoading.end()) {
+        auto loading = self->scenesCurrentlyLoading_.find(scene->SceneName());
+        if (loading != self->scenesCurrentlyLoading_.end()) {
             auto load = loading->second;
             co_await load;
         }
@@ -161,21 +161,21 @@ tasks::Task<> KavoSceneManager::UnloadScene(sys::Ref<KavoSceneManager> self, sys
         failed = true;
         sys::Log::CurrentException();
     }
-    self->FinishOperation(self->scenesCurrentlyUnloading, scene, done.Task());
+    self->FinishOperation(self->scenesCurrentlyUnloading_, scene, done.Task());
     if (!failed) {
-        Raise(*self->onSceneUnloaded, scene);
+        Raise(*self->onSceneUnloaded_, scene);
     }
     if (scene->ShouldBeLoaded()->Value()) {
         UpdateScenesEndOfFrame(self).Forget();
     }
-    if (!self->isUpdatingScenesThisFrame) {
+    if (!self->isUpdatingScenesThisFrame_) {
         self->UpdateLoadingFlag();
     }
     done.TrySetResult();
 }
 
 tasks::Task<> KavoSceneManager::OnShowTransition(sys::Ref<KavoSceneManager> self, sys::Ref<IScene> scene) {
-    auto load = self->sceneLoadingController->LoadScene(scene);
+    auto load = self->sceneLoadingController_->LoadScene(scene);
     co_await load;
     // A freshly loaded root is already open; one that was only hidden is opened here.
     sys::Ref<SceneRoot> root;
@@ -197,7 +197,7 @@ tasks::Task<> KavoSceneManager::OnHideTransition(sys::Ref<KavoSceneManager> self
     if (root) {
         root->OnSceneUnload();
     }
-    auto unload = self->sceneLoadingController->UnloadScene(scene);
+    auto unload = self->sceneLoadingController_->UnloadScene(scene);
     co_await unload;
 }
 
@@ -210,8 +210,8 @@ void KavoSceneManager::FinishOperation(std::map<std::string, tasks::Task<>>& ope
 }
 
 void KavoSceneManager::UpdateLoadingFlag() {
-    isAnySceneLoadingOrUnloading->SetValue(!scenesCurrentlyLoading.empty() ||
-                                           !scenesCurrentlyUnloading.empty());
+    isAnySceneLoadingOrUnloading_->SetValue(!scenesCurrentlyLoading_.empty() ||
+                                            !scenesCurrentlyUnloading_.empty());
 }
 
 void KavoSceneManager::Raise(rx::Subject<sys::Ref<IScene>>& event, const sys::Ref<IScene>& scene) {

@@ -32,12 +32,12 @@ public:
     // Drops the flag subscriptions; loads and unloads in progress run to their end.
     void Dispose() override;
 
-    sys::Ref<rx::IObservable<sys::Ref<IScene>>> OnSceneLoaded() const { return onSceneLoaded; }
-    sys::Ref<rx::IObservable<sys::Ref<IScene>>> OnSceneUnloaded() const { return onSceneUnloaded; }
+    sys::Ref<rx::IObservable<sys::Ref<IScene>>> OnSceneLoaded() const { return onSceneLoaded_; }
+    sys::Ref<rx::IObservable<sys::Ref<IScene>>> OnSceneUnloaded() const { return onSceneUnloaded_; }
     // A load that failed (logged); the scene counts as absent until its flag changes again.
-    sys::Ref<rx::IObservable<sys::Ref<IScene>>> OnSceneLoadFailed() const { return onSceneLoadFailed; }
+    sys::Ref<rx::IObservable<sys::Ref<IScene>>> OnSceneLoadFailed() const { return onSceneLoadFailed_; }
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsAnySceneLoadingOrUnloading() const {
-        return isAnySceneLoadingOrUnloading;
+        return isAnySceneLoadingOrUnloading_;
     }
     // Shown by the engine with no load or unload of its name in progress.
     bool IsSceneLoaded(const sys::Ref<IScene>& scene) const;
@@ -59,18 +59,19 @@ private:
     void UpdateLoadingFlag();
     static void Raise(rx::Subject<sys::Ref<IScene>>& event, const sys::Ref<IScene>& scene);
 
-    std::vector<sys::Ref<IScene>> scenes;
-    sys::Ref<ISceneLoadingController> sceneLoadingController;
-    bool isUpdatingScenesThisFrame = false;
-    std::map<std::string, tasks::Task<>> scenesCurrentlyLoading;
-    std::map<std::string, tasks::Task<>> scenesCurrentlyUnloading;
-    sys::Ref<rx::Subject<sys::Ref<IScene>>> onSceneLoaded = sys::MakeRef<rx::Subject<sys::Ref<IScene>>>();
-    sys::Ref<rx::Subject<sys::Ref<IScene>>> onSceneUnloaded = sys::MakeRef<rx::Subject<sys::Ref<IScene>>>();
-    sys::Ref<rx::Subject<sys::Ref<IScene>>> onSceneLoadFailed = sys::MakeRef<rx::Subject<sys::Ref<IScene>>>();
-    sys::Ref<rx::ReactiveProperty<bool>> isAnySceneLoadingOrUnloading =
+    std::vector<sys::Ref<IScene>> scenes_;
+    sys::Ref<ISceneLoadingController> sceneLoadingController_;
+    bool isUpdatingScenesThisFrame_ = false;
+    std::map<std::string, tasks::Task<>> scenesCurrentlyLoading_;
+    std::map<std::string, tasks::Task<>> scenesCurrentlyUnloading_;
+    sys::Ref<rx::Subject<sys::Ref<IScene>>> onSceneLoaded_ = sys::MakeRef<rx::Subject<sys::Ref<IScene>>>();
+    sys::Ref<rx::Subject<sys::Ref<IScene>>> onSceneUnloaded_ = sys::MakeRef<rx::Subject<sys::Ref<IScene>>>();
+    sys::Ref<rx::Subject<sys::Ref<IScene>>> onSceneLoadFailed_ =
+        sys::MakeRef<rx::Subject<sys::Ref<IScene>>>();
+    sys::Ref<rx::ReactiveProperty<bool>> isAnySceneLoadingOrUnloading_ =
         sys::MakeRef<rx::ReactiveProperty<bool>>(false);
-    sys::Ref<ActionQueues::IActionQueue> presenterActionQueue;
-    rx::CompositeDisposable disposables;
+    sys::Ref<ActionQueues::IActionQueue> presenterActionQueue_;
+    rx::CompositeDisposable disposables_;
 };
 
 } // namespace Kavo::SceneManagement

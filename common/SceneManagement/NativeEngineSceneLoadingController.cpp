@@ -11,10 +11,10 @@ tasks::Task<> NativeEngineSceneLoadingController::WaitOneFrame() {
 }
 
 tasks::Task<> NativeEngineSceneLoadingController::LoadScene(sys::Ref<IScene> scene) {
-    auto hidden = hiddenScenes.find(scene);
-    if (hidden != hiddenScenes.end()) {
+    auto hidden = hiddenScenes_.find(scene);
+    if (hidden != hiddenScenes_.end()) {
         auto roots = std::move(hidden->second);
-        hiddenScenes.erase(hidden);
+        hiddenScenes_.erase(hidden);
         for (const auto& weak : roots) {
             if (auto root = weak.lock()) {
                 root->SetActive(true);
@@ -27,7 +27,7 @@ tasks::Task<> NativeEngineSceneLoadingController::LoadScene(sys::Ref<IScene> sce
 
 tasks::Task<> NativeEngineSceneLoadingController::UnloadScene(sys::Ref<IScene> scene) {
     if (scene->NeverFullyUnload()) {
-        auto& switchedOff = hiddenScenes[scene];
+        auto& switchedOff = hiddenScenes_[scene];
         // Roots its active handler already switched off stay for the handler to show again.
         if (auto engineScene = engine::SceneManager::GetSceneByName(scene->SceneName())) {
             for (const auto& root : engineScene->GetRootGameObjects()) {
@@ -43,7 +43,7 @@ tasks::Task<> NativeEngineSceneLoadingController::UnloadScene(sys::Ref<IScene> s
 }
 
 bool NativeEngineSceneLoadingController::IsSceneLoaded(const sys::Ref<IScene>& scene) const {
-    if (hiddenScenes.count(scene) != 0) {
+    if (hiddenScenes_.count(scene) != 0) {
         return false;
     }
     auto engineScene = engine::SceneManager::GetSceneByName(scene->SceneName());

@@ -22,7 +22,7 @@ private:
     static tasks::Task<> WaitOneFrame();
 
     // The root objects each hidden scene had switched on, switched on again when it is shown.
-    std::map<sys::Ref<IScene>, std::vector<std::weak_ptr<engine::GameObject>>> hiddenScenes;
+    std::map<sys::Ref<IScene>, std::vector<std::weak_ptr<engine::GameObject>>> hiddenScenes_;
 };
 
 } // namespace Kavo::SceneManagement

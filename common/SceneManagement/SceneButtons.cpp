@@ -54,7 +54,7 @@ void PageBackButton::OnEnable() {
         return;
     }
     auto holder = sceneController;
-    subscription = button->OnClickAsObservable()->Subscribe([holder](const rx::Unit&) {
+    subscription_ = button->OnClickAsObservable()->Subscribe([holder](const rx::Unit&) {
         if (holder) {
             if (auto controller = holder->Value()) {
                 controller->RequestGoBack("");
@@ -64,9 +64,9 @@ void PageBackButton::OnEnable() {
 }
 
 void PageBackButton::OnDisable() {
-    if (subscription) {
-        subscription->Dispose();
-        subscription = nullptr;
+    if (subscription_) {
+        subscription_->Dispose();
+        subscription_ = nullptr;
     }
 }
 

@@ -43,7 +43,7 @@ protected:
     void OnDisable() override;
 
 private:
-    sys::Ref<rx::IDisposable> subscription;
+    sys::Ref<rx::IDisposable> subscription_;
 };
 
 } // namespace Kavo::SceneManagement

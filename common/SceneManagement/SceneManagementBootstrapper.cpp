@@ -31,10 +31,10 @@ sys::Ref<IScene> SceneManagementBootstrapper::BindPage(const std::string& sceneN
                                                        bool neverFullyUnload,
                                                        sys::Ref<IScreenTransition> showTransition,
                                                        sys::Ref<IScreenTransition> hideTransition) {
-    auto scene = BindScene(sceneName, pageSceneController->GetIsSceneLoaded(sceneName), neverFullyUnload,
+    auto scene = BindScene(sceneName, pageSceneController_->GetIsSceneLoaded(sceneName), neverFullyUnload,
                            std::move(showTransition), std::move(hideTransition));
-    pages.insert(scene, setting);
-    Bind<ISceneLoader>(sys::MakeRef<PageSceneLoader>(pageSceneController, scene), sys::Any(sceneName));
+    pages_.insert(scene, setting);
+    Bind<ISceneLoader>(sys::MakeRef<PageSceneLoader>(pageSceneController_, scene), sys::Any(sceneName));
     return scene;
 }
 
@@ -43,10 +43,10 @@ sys::Ref<IScene> SceneManagementBootstrapper::BindPopUp(const std::string& scene
                                                         bool neverFullyUnload,
                                                         sys::Ref<IScreenTransition> showTransition,
                                                         sys::Ref<IScreenTransition> hideTransition) {
-    auto scene = BindScene(sceneName, popUpSceneController->GetIsSceneLoaded(sceneName), neverFullyUnload,
+    auto scene = BindScene(sceneName, popUpSceneController_->GetIsSceneLoaded(sceneName), neverFullyUnload,
                            std::move(showTransition), std::move(hideTransition));
-    popUps.insert(scene, setting);
-    Bind<ISceneLoader>(sys::MakeRef<PopUpSceneLoader>(popUpSceneController, scene, loadPopUpMode),
+    popUps_.insert(scene, setting);
+    Bind<ISceneLoader>(sys::MakeRef<PopUpSceneLoader>(popUpSceneController_, scene, loadPopUpMode),
                        sys::Any(sceneName));
     return scene;
 }
@@ -55,21 +55,21 @@ sys::Ref<IScene>
 SceneManagementBootstrapper::BindPopUpBackground(const std::string& sceneName,
                                                  sys::Ref<IScreenTransition> showTransition,
                                                  sys::Ref<IScreenTransition> hideTransition) {
-    auto scene = BindScene(sceneName, popUpSceneController->GetIsSceneLoaded(sceneName), true,
+    auto scene = BindScene(sceneName, popUpSceneController_->GetIsSceneLoaded(sceneName), true,
                            std::move(showTransition), std::move(hideTransition));
-    popUpBackgrounds.push_back(scene);
+    popUpBackgrounds_.push_back(scene);
     return scene;
 }
 
 tasks::Task<> SceneManagementBootstrapper::RunInternal(tasks::CancellationToken cancellationToken) {
-    pages.clear();
-    popUps.clear();
-    popUpBackgrounds.clear();
+    pages_.clear();
+    popUps_.clear();
+    popUpBackgrounds_.clear();
 
-    popUpSceneController = sys::MakeRef<PopUpSceneController>();
-    Bind<PopUpSceneController>(popUpSceneController);
-    pageSceneController = sys::MakeRef<PageSceneController>(popUpSceneController);
-    Bind<IPageSceneController>(pageSceneController);
+    popUpSceneController_ = sys::MakeRef<PopUpSceneController>();
+    Bind<PopUpSceneController>(popUpSceneController_);
+    pageSceneController_ = sys::MakeRef<PageSceneController>(popUpSceneController_);
+    Bind<IPageSceneController>(pageSceneController_);
 
     BindScenes(cancellationToken);
 
@@ -78,8 +78,8 @@ tasks::Task<> SceneManagementBootstrapper::RunInternal(tasks::CancellationToken 
                                        Get<ActionQueues::IActionQueue>());
     Bind<KavoSceneManager>(manager);
 
-    pageSceneController->SetUp(pages, Get<KavoSceneManager>(), GetInitialPage());
-    popUpSceneController->SetUp(popUpBackgrounds, popUps);
+    pageSceneController_->SetUp(pages_, Get<KavoSceneManager>(), GetInitialPage());
+    popUpSceneController_->SetUp(popUpBackgrounds_, popUps_);
     return tasks::Task<>::CompletedTask();
 }
 

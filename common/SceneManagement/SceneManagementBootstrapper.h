@@ -17,8 +17,8 @@ namespace Kavo::SceneManagement {
 class SceneManagementBootstrapper : public Bootstrap::Bootstrapper {
 public:
     // The controllers of the latest run (null before the first).
-    const sys::Ref<PageSceneController>& GetPageSceneController() const { return pageSceneController; }
-    const sys::Ref<PopUpSceneController>& GetPopUpSceneController() const { return popUpSceneController; }
+    const sys::Ref<PageSceneController>& GetPageSceneController() const { return pageSceneController_; }
+    const sys::Ref<PopUpSceneController>& GetPopUpSceneController() const { return popUpSceneController_; }
 
 protected:
     // Declares every scene with the Bind operations below.
@@ -52,11 +52,11 @@ protected:
     tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;
 
 private:
-    sys::Ref<PageSceneController> pageSceneController;
-    sys::Ref<PopUpSceneController> popUpSceneController;
-    sys::OrderedMap<sys::Ref<IScene>, PageSettings> pages;
-    sys::OrderedMap<sys::Ref<IScene>, PopUpSettings> popUps;
-    std::vector<sys::Ref<IScene>> popUpBackgrounds;
+    sys::Ref<PageSceneController> pageSceneController_;
+    sys::Ref<PopUpSceneController> popUpSceneController_;
+    sys::OrderedMap<sys::Ref<IScene>, PageSettings> pages_;
+    sys::OrderedMap<sys::Ref<IScene>, PopUpSettings> popUps_;
+    std::vector<sys::Ref<IScene>> popUpBackgrounds_;
 };
 
 } // namespace Kavo::SceneManagement

@@ -61,15 +61,15 @@ sys::Ref<SceneRoot> SceneRoot::GetByScene(const std::string& sceneName, engine::
 void SceneRoot::OnEnable() {
     auto* owner = Owner();
     auto scene = owner ? owner->GetScene() : nullptr;
-    registeredSceneName = scene ? scene->Name() : std::string();
-    SceneRoots()[registeredSceneName] = RegisteredRoot{Self(), false, {}};
-    isInteractable = true;
-    isUnloadingOrUnloaded = false;
+    registeredSceneName_ = scene ? scene->Name() : std::string();
+    SceneRoots()[registeredSceneName_] = RegisteredRoot{Self(), false, {}};
+    isInteractable_ = true;
+    isUnloadingOrUnloaded_ = false;
 }
 
 void SceneRoot::OnDisable() {
     auto& roots = SceneRoots();
-    auto it = roots.find(registeredSceneName);
+    auto it = roots.find(registeredSceneName_);
     if (it != roots.end() && !it->second.missing && it->second.root.lock().get() == this) {
         roots.erase(it);
     }
@@ -80,8 +80,8 @@ void SceneRoot::OnApplicationQuit() {
 }
 
 void SceneRoot::OnBeforeSceneUnload() {
-    isInteractable = false;
-    isUnloadingOrUnloaded = true;
+    isInteractable_ = false;
+    isUnloadingOrUnloaded_ = true;
 }
 
 void SceneRoot::OnSceneShown() {
@@ -89,8 +89,8 @@ void SceneRoot::OnSceneShown() {
     if (!IsActiveAndEnabled()) {
         return;
     }
-    isInteractable = true;
-    isUnloadingOrUnloaded = false;
+    isInteractable_ = true;
+    isUnloadingOrUnloaded_ = false;
 }
 
 void SceneRoot::OnSceneUnload() {

@@ -36,8 +36,8 @@ public:
     static sys::Ref<SceneRoot> Get(const engine::Component& component);
     static sys::Ref<SceneRoot> Get(const engine::GameObject& sceneObject);
 
-    bool IsInteractable() const { return isInteractable; }
-    bool IsUnloadingOrUnloaded() const { return isUnloadingOrUnloaded; }
+    bool IsInteractable() const { return isInteractable_; }
+    bool IsUnloadingOrUnloaded() const { return isUnloadingOrUnloaded_; }
 
     // Values reach onNext only while the scene is interactable; the others are dropped.
     template <rx::ObservableRef S, class F>
@@ -47,7 +47,7 @@ public:
         std::function<void(const T&)> handler(std::move(onNext));
         return observable->Subscribe([weak, handler](const T& value) {
             auto root = weak.lock();
-            if (root && root->isInteractable) {
+            if (root && root->isInteractable_) {
                 handler(value);
             }
         });
@@ -64,7 +64,7 @@ public:
         std::function<tasks::Task<>(T)> handler(std::move(onNext));
         return observable->Subscribe([weak, handler, notInteractableWhileRunning](const T& value) {
             auto root = weak.lock();
-            if (!root || !root->isInteractable) {
+            if (!root || !root->isInteractable_) {
                 return;
             }
             RunHandler<T>(weak, handler, value, notInteractableWhileRunning).Forget();
@@ -102,20 +102,20 @@ private:
                                     T value, bool notInteractableWhileRunning) {
         if (notInteractableWhileRunning) {
             if (auto root = weak.lock()) {
-                root->isInteractable = false;
+                root->isInteractable_ = false;
             }
         }
         co_await detail::RunHandlerLoggingFailure<T>(std::move(handler), std::move(value));
         if (notInteractableWhileRunning) {
             if (auto root = weak.lock()) {
-                root->isInteractable = !root->isUnloadingOrUnloaded;
+                root->isInteractable_ = !root->isUnloadingOrUnloaded_;
             }
         }
     }
 
-    bool isInteractable = true;
-    bool isUnloadingOrUnloaded = true;
-    std::string registeredSceneName;
+    bool isInteractable_ = true;
+    bool isUnloadingOrUnloaded_ = true;
+    std::string registeredSceneName_;
 };
 
 } // namespace Kavo::SceneManagement

@@ -18,18 +18,18 @@ public:
         "Screen effect has no player to show it; the play completes at once";
 
     tasks::Task<> Play() override;
-    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsPlaying() const override { return isPlaying; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsPlaying() const override { return isPlaying_; }
     void MarkAsCompleted() override;
     sys::Ref<rx::IDisposable> RegisterPlayer() override;
 
-    std::int32_t PlayerCount() const { return playerCount; }
+    std::int32_t PlayerCount() const { return playerCount_; }
 
 private:
     void UnregisterPlayer();
 
-    sys::Ref<rx::ReactiveProperty<bool>> isPlaying = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
-    sys::Ref<tasks::TaskCompletionSource<>> completionSource;
-    std::int32_t playerCount = 0;
+    sys::Ref<rx::ReactiveProperty<bool>> isPlaying_ = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
+    sys::Ref<tasks::TaskCompletionSource<>> completionSource_;
+    std::int32_t playerCount_ = 0;
 };
 
 } // namespace Kavo::ScreenEffects

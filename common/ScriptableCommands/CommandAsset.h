@@ -10,11 +10,11 @@ namespace Kavo::ScriptableCommands {
 
 class CommandAsset : public engine::Asset {
 public:
-    const sys::Ref<ScriptableCommand>& Value() const { return command; }
-    void SetCommand(sys::Ref<ScriptableCommand> value) { command = std::move(value); }
+    const sys::Ref<ScriptableCommand>& Value() const { return command_; }
+    void SetCommand(sys::Ref<ScriptableCommand> value) { command_ = std::move(value); }
 
 private:
-    sys::Ref<ScriptableCommand> command;
+    sys::Ref<ScriptableCommand> command_;
 };
 
 } // namespace Kavo::ScriptableCommands

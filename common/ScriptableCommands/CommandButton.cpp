@@ -10,31 +10,31 @@ namespace Kavo::ScriptableCommands {
 
 void CommandButton::OnEnable() {
     StopListening();
-    if (!button) {
+    if (!button_) {
         throw sys::NullReferenceException();
     }
-    listenedTo = button;
-    listener = button->OnClick().AddListener(sys::Weakly(*this, &CommandButton::OnClick));
+    listenedTo_ = button_;
+    listener_ = button_->OnClick().AddListener(sys::Weakly(*this, &CommandButton::OnClick));
 }
 
 void CommandButton::OnClick() {
     // A command that throws before it hands out its task is reported like one whose task fails.
     try {
-        if (!command) {
+        if (!command_) {
             throw sys::NullReferenceException();
         }
-        command->Run().Forget();
+        command_->Run().Forget();
     } catch (...) {
         tasks::Task<>::FromException(std::current_exception()).Forget();
     }
 }
 
 void CommandButton::StopListening() {
-    if (listenedTo) {
-        listenedTo->OnClick().RemoveListener(listener);
+    if (listenedTo_) {
+        listenedTo_->OnClick().RemoveListener(listener_);
     }
-    listenedTo = nullptr;
-    listener = 0;
+    listenedTo_ = nullptr;
+    listener_ = 0;
 }
 
 } // namespace Kavo::ScriptableCommands

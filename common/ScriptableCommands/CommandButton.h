@@ -14,20 +14,20 @@ public:
     CommandButton() = default;
     // Copies the stored fields; the copy listens on its own.
     CommandButton(const CommandButton& other)
-        : sys::Object(other), engine::Behaviour(other), command(other.command), button(other.button) {}
+        : sys::Object(other), engine::Behaviour(other), command_(other.command_), button_(other.button_) {}
     ~CommandButton() override { StopListening(); }
     ENGINE_CLONEABLE(CommandButton)
 
     // --- stored fields ---
-    const sys::Ref<ScriptableCommand>& Command() const { return command; }
-    void SetCommand(sys::Ref<ScriptableCommand> value) { command = std::move(value); }
-    const sys::Ref<engine::Button>& GetButton() const { return button; }
-    void SetButton(sys::Ref<engine::Button> value) { button = std::move(value); }
+    const sys::Ref<ScriptableCommand>& Command() const { return command_; }
+    void SetCommand(sys::Ref<ScriptableCommand> value) { command_ = std::move(value); }
+    const sys::Ref<engine::Button>& GetButton() const { return button_; }
+    void SetButton(sys::Ref<engine::Button> value) { button_ = std::move(value); }
 
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(button); }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(button_); }
 
     // The editor's reset hook: the button on this component's own object.
-    void Reset() { button = GetComponent<engine::Button>(); }
+    void Reset() { button_ = GetComponent<engine::Button>(); }
 
 protected:
     void OnEnable() override;
@@ -38,10 +38,10 @@ private:
     void OnClick();
     void StopListening();
 
-    sys::Ref<ScriptableCommand> command;
-    sys::Ref<engine::Button> button;
-    sys::Ref<engine::Button> listenedTo;
-    engine::UIEvent::Token listener = 0;
+    sys::Ref<ScriptableCommand> command_;
+    sys::Ref<engine::Button> button_;
+    sys::Ref<engine::Button> listenedTo_;
+    engine::UIEvent::Token listener_ = 0;
 };
 
 } // namespace Kavo::ScriptableCommands

@@ -16,25 +16,25 @@ namespace Kavo::SignalBus {
 // before refuses new subscribers.
 template <class T> class SignalSubject final : public rx::IObservable<T>, public rx::IDisposable {
 public:
-    SignalSubject() : inner(sys::MakeRef<rx::Subject<T>>()) {}
+    SignalSubject() : inner_(sys::MakeRef<rx::Subject<T>>()) {}
 
     void OnNext(const T& signal) {
-        if (auto subject = inner) { // held so that an observer disposing the bus cannot free it mid-walk
+        if (auto subject = inner_) { // held so that an observer disposing the bus cannot free it mid-walk
             subject->OnNext(signal);
         }
     }
 
     sys::Ref<rx::IDisposable> SubscribeObserver(sys::Ref<rx::IObserver<T>> observer) override {
-        if (!inner) {
+        if (!inner_) {
             throw sys::ObjectDisposedException("Cannot access a disposed object.\nObject name: 'Subject'.");
         }
-        return inner->Subscribe(std::move(observer));
+        return inner_->Subscribe(std::move(observer));
     }
 
-    void Dispose() override { inner.reset(); }
+    void Dispose() override { inner_.reset(); }
 
 private:
-    sys::Ref<rx::Subject<T>> inner;
+    sys::Ref<rx::Subject<T>> inner_;
 };
 
 class ISignalBus : public virtual sys::Object {

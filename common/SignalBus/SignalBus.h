@@ -17,14 +17,14 @@ public:
     void Dispose() override;
 
     // The number of signal types with a subject.
-    std::size_t SubjectCount() const { return subjects.size(); }
+    std::size_t SubjectCount() const { return subjects_.size(); }
 
 protected:
     sys::Ref<rx::IDisposable> GetOrCreateSubject(sys::Type type,
                                                  sys::Ref<rx::IDisposable> (*make)()) override;
 
 private:
-    sys::OrderedMap<sys::Type, sys::Ref<rx::IDisposable>> subjects;
+    sys::OrderedMap<sys::Type, sys::Ref<rx::IDisposable>> subjects_;
 };
 
 } // namespace Kavo::SignalBus

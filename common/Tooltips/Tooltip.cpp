@@ -8,17 +8,17 @@ namespace Kavo::Tooltips {
 void Tooltip::Set(SceneAnchor anchor, engine::Vector2 distanceFromAnchor, const std::string& newText,
                   const std::vector<std::string>& textArguments) {
     if (textArguments.empty()) {
-        text = newText;
+        text_ = newText;
     } else {
         std::vector<sys::Any> arguments;
         arguments.reserve(textArguments.size());
         for (const auto& argument : textArguments) {
             arguments.emplace_back(argument);
         }
-        text = sys::Format(newText, arguments);
+        text_ = sys::Format(newText, arguments);
     }
-    sceneAnchor = std::move(anchor);
-    offsetFromAnchor = distanceFromAnchor;
+    sceneAnchor_ = std::move(anchor);
+    offsetFromAnchor_ = distanceFromAnchor;
 }
 
 void Tooltip::Set(const sys::Ref<engine::Transform>& anchor, engine::Vector2 distanceFromAnchor,

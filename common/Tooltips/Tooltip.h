@@ -15,9 +15,9 @@ using SceneAnchor = sys::Ref<rx::IReadOnlyReactiveProperty<sys::Ref<engine::Tran
 
 class Tooltip final : public sys::Object {
 public:
-    const SceneAnchor& GetSceneAnchor() const { return sceneAnchor; }
-    engine::Vector2 OffsetFromAnchor() const { return offsetFromAnchor; }
-    const std::string& Text() const { return text; }
+    const SceneAnchor& GetSceneAnchor() const { return sceneAnchor_; }
+    engine::Vector2 OffsetFromAnchor() const { return offsetFromAnchor_; }
+    const std::string& Text() const { return text_; }
 
     // The text is formatted with the arguments ("{0}" placeholders) when there are any, else kept
     // as it is, braces included. Throws FormatException for a malformed format.
@@ -28,9 +28,9 @@ public:
              const std::string& newText, const std::vector<std::string>& textArguments = {});
 
 private:
-    SceneAnchor sceneAnchor;
-    engine::Vector2 offsetFromAnchor;
-    std::string text;
+    SceneAnchor sceneAnchor_;
+    engine::Vector2 offsetFromAnchor_;
+    std::string text_;
 };
 
 } // namespace Kavo::Tooltips

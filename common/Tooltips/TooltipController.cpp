@@ -14,7 +14,7 @@ void TooltipController::AddTooltip(const SceneAnchor& sceneAnchor, engine::Vecto
     }
     if (clearAllOtherTooltips) {
         std::vector<sys::Ref<Tooltip>> snapshot;
-        for (const auto& [tooltip, subscriptions] : tooltipSubscriptions) {
+        for (const auto& [tooltip, subscriptions] : tooltipSubscriptions_) {
             snapshot.push_back(tooltip);
         }
         for (const auto& tooltip : snapshot) {
@@ -22,7 +22,7 @@ void TooltipController::AddTooltip(const SceneAnchor& sceneAnchor, engine::Vecto
         }
     }
     sys::Ref<Tooltip> existing;
-    if (activeTooltips->TryGetValue(sceneAnchor, existing)) {
+    if (activeTooltips_->TryGetValue(sceneAnchor, existing)) {
         RemoveTooltipImmediate(existing);
     }
     if (!engine::Alive(sceneAnchor->Value())) {
@@ -30,22 +30,22 @@ void TooltipController::AddTooltip(const SceneAnchor& sceneAnchor, engine::Vecto
     }
 
     sys::Ref<Tooltip> tooltip;
-    if (tooltipPool.empty()) {
+    if (tooltipPool_.empty()) {
         tooltip = sys::MakeRef<Tooltip>();
     } else {
-        tooltip = std::move(tooltipPool.back());
-        tooltipPool.pop_back();
+        tooltip = std::move(tooltipPool_.back());
+        tooltipPool_.pop_back();
     }
     try {
         tooltip->Set(sceneAnchor, distanceFromAnchor, text, textArguments);
     } catch (...) {
-        tooltipPool.push_back(tooltip);
+        tooltipPool_.push_back(tooltip);
         throw;
     }
 
     auto subscriptions = sys::MakeRef<rx::CompositeDisposable>();
-    tooltipSubscriptions[tooltip] = subscriptions;
-    activeTooltips->Add(sceneAnchor, tooltip);
+    tooltipSubscriptions_[tooltip] = subscriptions;
+    activeTooltips_->Add(sceneAnchor, tooltip);
     std::weak_ptr<TooltipController> weak = weak_from_this();
     std::weak_ptr<Tooltip> weakTooltip = tooltip;
     subscriptions->Add(sceneAnchor->Subscribe([weak, weakTooltip](const sys::Ref<engine::Transform>& anchor) {
@@ -55,7 +55,7 @@ void TooltipController::AddTooltip(const SceneAnchor& sceneAnchor, engine::Vecto
             self->OnSceneAnchorValueChanged(t, anchor);
         }
     }));
-    if (tooltipSubscriptions.contains(tooltip)) {
+    if (tooltipSubscriptions_.contains(tooltip)) {
         RemoveTooltipAfterDelay(tooltip, showSeconds);
     }
 }
@@ -68,26 +68,26 @@ void TooltipController::OnSceneAnchorValueChanged(const sys::Ref<Tooltip>& toolt
 }
 
 void TooltipController::RemoveTooltipImmediate(const sys::Ref<Tooltip>& tooltip) {
-    auto it = tooltipSubscriptions.find(tooltip);
-    if (it == tooltipSubscriptions.end()) {
+    auto it = tooltipSubscriptions_.find(tooltip);
+    if (it == tooltipSubscriptions_.end()) {
         // Not active (already removed): nothing to undo, and it must not enter the pool twice.
         return;
     }
     CancelTimer(tooltip);
     auto subscriptions = it->second;
-    tooltipSubscriptions.erase(it);
+    tooltipSubscriptions_.erase(it);
     sys::Ref<Tooltip> shown;
-    if (activeTooltips->TryGetValue(tooltip->GetSceneAnchor(), shown) && shown == tooltip) {
-        activeTooltips->Remove(tooltip->GetSceneAnchor());
+    if (activeTooltips_->TryGetValue(tooltip->GetSceneAnchor(), shown) && shown == tooltip) {
+        activeTooltips_->Remove(tooltip->GetSceneAnchor());
     }
     subscriptions->Dispose();
-    tooltipPool.push_back(tooltip);
+    tooltipPool_.push_back(tooltip);
 }
 
 void TooltipController::RemoveTooltipAfterDelay(const sys::Ref<Tooltip>& tooltip, double delaySeconds) {
     CancelTimer(tooltip);
     auto source = sys::MakeRef<tasks::CancellationTokenSource>();
-    removalTimers[tooltip] = source;
+    removalTimers_[tooltip] = source;
     RemoveAfterDelay(weak_from_this(), tooltip, delaySeconds, source->Token()).Forget();
 }
 
@@ -104,24 +104,24 @@ tasks::Task<> TooltipController::RemoveAfterDelay(std::weak_ptr<TooltipControlle
     if (cancelled || !self || token.IsCancellationRequested()) {
         co_return;
     }
-    self->removalTimers.erase(tooltip);
+    self->removalTimers_.erase(tooltip);
     self->RemoveTooltipImmediate(tooltip);
 }
 
 void TooltipController::CancelTimer(const sys::Ref<Tooltip>& tooltip) {
-    auto it = removalTimers.find(tooltip);
-    if (it == removalTimers.end()) {
+    auto it = removalTimers_.find(tooltip);
+    if (it == removalTimers_.end()) {
         return;
     }
     auto source = it->second;
-    removalTimers.erase(it);
+    removalTimers_.erase(it);
     source->Cancel();
     source->Dispose();
 }
 
 void TooltipController::Dispose() {
-    auto timers = std::move(removalTimers);
-    removalTimers.clear();
+    auto timers = std::move(removalTimers_);
+    removalTimers_.clear();
     for (const auto& [tooltip, source] : timers) {
         source->Cancel();
         source->Dispose();

@@ -22,7 +22,7 @@ public:
     TooltipController(const TooltipController&) = delete;
     TooltipController& operator=(const TooltipController&) = delete;
 
-    sys::Ref<ActiveTooltipsDictionary> ActiveTooltips() const override { return activeTooltips; }
+    sys::Ref<ActiveTooltipsDictionary> ActiveTooltips() const override { return activeTooltips_; }
     // Throws ArgumentNullException for a null anchor, FormatException for a malformed text with
     // arguments (nothing is added then).
     void AddTooltip(const SceneAnchor& sceneAnchor, engine::Vector2 distanceFromAnchor, float showSeconds,
@@ -35,7 +35,7 @@ public:
     // Cancels every pending timer.
     void Dispose() override;
 
-    std::size_t PooledCount() const { return tooltipPool.size(); }
+    std::size_t PooledCount() const { return tooltipPool_.size(); }
 
 private:
     static tasks::Task<> RemoveAfterDelay(std::weak_ptr<TooltipController> controller,
@@ -45,11 +45,11 @@ private:
                                    const sys::Ref<engine::Transform>& anchor);
     void CancelTimer(const sys::Ref<Tooltip>& tooltip);
 
-    sys::Ref<rx::ReactiveDictionary<SceneAnchor, sys::Ref<Tooltip>>> activeTooltips =
+    sys::Ref<rx::ReactiveDictionary<SceneAnchor, sys::Ref<Tooltip>>> activeTooltips_ =
         sys::MakeRef<rx::ReactiveDictionary<SceneAnchor, sys::Ref<Tooltip>>>();
-    std::map<sys::Ref<Tooltip>, sys::Ref<rx::CompositeDisposable>> tooltipSubscriptions;
-    std::vector<sys::Ref<Tooltip>> tooltipPool;
-    std::map<sys::Ref<Tooltip>, sys::Ref<tasks::CancellationTokenSource>> removalTimers;
+    std::map<sys::Ref<Tooltip>, sys::Ref<rx::CompositeDisposable>> tooltipSubscriptions_;
+    std::vector<sys::Ref<Tooltip>> tooltipPool_;
+    std::map<sys::Ref<Tooltip>, sys::Ref<tasks::CancellationTokenSource>> removalTimers_;
 };
 
 } // namespace Kavo::Tooltips

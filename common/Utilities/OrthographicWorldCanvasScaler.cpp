@@ -5,7 +5,7 @@
 namespace Kavo::Template::UI {
 
 void OrthographicWorldCanvasScaler::Apply() {
-    const float s = orthographicSize * 2.0f / referenceHeight;
+    const float s = orthographicSize * 2.0f / ReferenceHeight;
     GetTransform()->SetLocalScale(engine::Vector3{s, s, 1.0f});
 }
 

@@ -8,7 +8,7 @@ namespace Kavo::Template::UI {
 
 class OrthographicWorldCanvasScaler : public engine::Behaviour {
 public:
-    static constexpr float referenceHeight = 2208.0f;
+    static constexpr float ReferenceHeight = 2208.0f;
 
     OrthographicWorldCanvasScaler() = default;
     OrthographicWorldCanvasScaler(const OrthographicWorldCanvasScaler& other)

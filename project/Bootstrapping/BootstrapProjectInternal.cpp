@@ -130,20 +130,20 @@ sys::OrderedMap<std::string, sys::Ref<TConfig>> ById(const std::vector<sys::Ref<
 } // namespace
 
 BootstrapProjectInternal::BootstrapProjectInternal()
-    : bootstrapScenes(sys::MakeRef<BootstrapProjectScenes>()),
-      bootstrapMaxSdk(sys::MakeRef<Ads::BootstrapMaxSdk>(UserIdKey)),
-      bootstrapAcceptTermsOfService(
+    : bootstrapScenes_(sys::MakeRef<BootstrapProjectScenes>()),
+      bootstrapMaxSdk_(sys::MakeRef<Ads::BootstrapMaxSdk>(UserIdKey)),
+      bootstrapAcceptTermsOfService_(
           sys::MakeRef<Kavo::Bootstrapping::BootstrapAcceptTermsOfService>(Scenes::AcceptTerms)),
       // The nested steps live as long as this one, so they may ask it for the run's values.
-      bootstrapInAppPurchases(sys::MakeRef<InAppPurchases::BootstrapInAppPurchases>(
+      bootstrapInAppPurchases_(sys::MakeRef<InAppPurchases::BootstrapInAppPurchases>(
           Scenes::IapRequestOverlay, nullptr, [this] { return RunStore(); },
-          [this] { return saveData ? saveData->InAppPurchasesSaveData : nullptr; })),
-      bootstrapShop(sys::MakeRef<BootstrapShop>()) {}
+          [this] { return saveData_ ? saveData_->InAppPurchasesSaveData : nullptr; })),
+      bootstrapShop_(sys::MakeRef<BootstrapShop>()) {}
 
 std::vector<sys::Ref<Bootstrap::IBootstrapper>> BootstrapProjectInternal::GetNestedBootstrappers() const {
-    return {bootstrapScenes,         bootstrapMaxSdk, bootstrapAcceptTermsOfService,
-            bootstrapInAppPurchases, bootstrapShop,   bootstrapFirebase,
-            bootstrapSingular};
+    return {bootstrapScenes_,         bootstrapMaxSdk_, bootstrapAcceptTermsOfService_,
+            bootstrapInAppPurchases_, bootstrapShop_,   bootstrapFirebase_,
+            bootstrapSingular_};
 }
 
 tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken cancellationToken) {
@@ -154,29 +154,29 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
 tasks::Task<> BootstrapProjectInternal::RunSequence(sys::Ref<BootstrapProjectInternal> self,
                                                     tasks::CancellationToken cancellationToken) {
     self->ApplyEngineSettings();
-    self->bootstrapFirebase = sys::MakeRef<BootstrapFirebase>();
-    self->bootstrapSingular = sys::MakeRef<Singular::BootstrapSingular>(
+    self->bootstrapFirebase_ = sys::MakeRef<BootstrapFirebase>();
+    self->bootstrapSingular_ = sys::MakeRef<Singular::BootstrapSingular>(
         UserIdKey, self->singularTemplate, sys::MakeRef<services::LocalAttributionSdk>(),
         sys::MakeRef<services::LocalAdvertisingIdProvider>());
     self->InstallIndependentObjects();
     self->InstallProcessingPipelines();
     self->LoadSaveData();
-    const auto& meta = *self->saveData->MetaSaveData;
+    const auto& meta = *self->saveData_->MetaSaveData;
     self->Bind<Sessions::ISessionProvider>(sys::MakeRef<Sessions::SessionProvider>(
         meta.SessionCount, meta.LastSessionTimestamp, sys::TimeSpan::FromMinutes(10),
         self->Get<TimeProviders::ITimeProvider>()));
-    co_await self->Run(self->bootstrapScenes, cancellationToken);
+    co_await self->Run(self->bootstrapScenes_, cancellationToken);
     self->InstallInventory();
     self->InstallGameServices();
-    co_await self->Run(self->bootstrapAcceptTermsOfService, cancellationToken);
-    co_await self->Run(self->bootstrapInAppPurchases, cancellationToken);
+    co_await self->Run(self->bootstrapAcceptTermsOfService_, cancellationToken);
+    co_await self->Run(self->bootstrapInAppPurchases_, cancellationToken);
     // Named: a braced list in a coroutine's await trips the compiler.
     const std::vector<sys::Ref<Bootstrap::IBootstrapper>> together = {
-        self->bootstrapFirebase, self->bootstrapShop, self->bootstrapMaxSdk};
+        self->bootstrapFirebase_, self->bootstrapShop_, self->bootstrapMaxSdk_};
     co_await self->Run(together, cancellationToken);
     self->InstallAds();
     self->InstallAnalytics();
-    co_await self->Run(self->bootstrapSingular, cancellationToken);
+    co_await self->Run(self->bootstrapSingular_, cancellationToken);
     self->InstallIdleIncome();
     self->InstallSaveDataControllers();
 }
@@ -240,11 +240,11 @@ void BootstrapProjectInternal::InstallProcessingPipelines() {
 }
 
 void BootstrapProjectInternal::LoadSaveData() {
-    saveData = Template::Saving::GameSaveDataController::Load(Get<Saving::IDeserializerFromPath>());
-    Bind<Template::Saving::GameSaveData>(*saveData);
+    saveData_ = Template::Saving::GameSaveDataController::Load(Get<Saving::IDeserializerFromPath>());
+    Bind<Template::Saving::GameSaveData>(*saveData_);
     // The purchases record is reached through the bound save (a record bound on its own would be a
     // copy that the save file never sees).
-    Bind<std::string>(saveData->MetaSaveData->SDKUserId, Any(UserIdKey));
+    Bind<std::string>(saveData_->MetaSaveData->SDKUserId, Any(UserIdKey));
     // Store confirmations wait for the save writer, made last; purchases granted before then wait
     // for its first write.
     Bind<Saving::ISaveWrites>(sys::MakeRef<Saving::DeferredSaveWrites>());
@@ -267,7 +267,7 @@ void BootstrapProjectInternal::InstallInventory() {
     auto presentation = Bind<Inventory::IInventoryItemPresentationProvider>(
         sys::MakeRef<Inventory::InventoryItemPresentationProvider>(
             GetAll<Inventory::InventoryItemPresentationConfig>()));
-    const auto& saved = *saveData->InventorySaveData;
+    const auto& saved = *saveData_->InventorySaveData;
     sys::OrderedMap<std::string, BigNumber> bigNumbers;
     for (const auto& [id, amount] : saved.BigNumberStackableItemAmounts) {
         bigNumbers.insert(id, BigNumbers::ToBigNumber(amount));
@@ -302,12 +302,12 @@ void BootstrapProjectInternal::InstallInventory() {
     Bind<Inventory::IRewardsPopUpController>(
         sys::MakeRef<Inventory::RewardsPopUpController>(SceneLoader(Scenes::RewardsPopUp)));
     Bind<Template::Inventory::InventorySaveDataController>(
-        sys::MakeRef<Template::Inventory::InventorySaveDataController>(saveData->InventorySaveData,
+        sys::MakeRef<Template::Inventory::InventorySaveDataController>(saveData_->InventorySaveData,
                                                                        inventory));
     if (HasValue<Quarrykin::Inventory::StartingInventoryConfig>()) {
-        Quarrykin::Inventory::GrantStartingInventory(saveData->MetaSaveData->SessionCount, *inventory,
+        Quarrykin::Inventory::GrantStartingInventory(saveData_->MetaSaveData->SessionCount, *inventory,
                                                      *Get<Quarrykin::Inventory::StartingInventoryConfig>());
-    } else if (saveData->MetaSaveData->SessionCount == 0) {
+    } else if (saveData_->MetaSaveData->SessionCount == 0) {
         sys::Log::Warning("No starting inventory is configured: a new player starts with nothing");
     }
 }
@@ -389,7 +389,7 @@ void BootstrapProjectInternal::InstallAds() {
         Get<ProcessingPipelines::IProcessingPipeline<BigNumber>>(
             Any(std::string(IncomeGenerators::ProcessingPipelineIds::GlobalIncome)))));
     Bind<Ads::AdsWatchedCounter>(sys::MakeRef<Ads::AdsWatchedCounter>(
-        saveData->MetaSaveData->TotalAdsWatchedCount, GetAll<Ads::IRewardedAd>()));
+        saveData_->MetaSaveData->TotalAdsWatchedCount, GetAll<Ads::IRewardedAd>()));
 }
 
 void BootstrapProjectInternal::InstallAnalytics() {
@@ -415,10 +415,10 @@ void BootstrapProjectInternal::InstallIdleIncome() {
     auto controller = Bind<IdleIncome::IIdleIncomeController>(sys::MakeRef<IdleIncome::IdleIncomeController>(
         Get<TimeProviders::ITimeProvider>(), Get<Sessions::ISessionProvider>(),
         SceneLoader(Scenes::IdlePopUp), Get<IdleIncome::IdleIncomeConfig>(),
-        Get<Inventory::IInventoryItemCollection>(), saveData->IdleIncomeSaveData->LastClaimedTime,
+        Get<Inventory::IInventoryItemCollection>(), saveData_->IdleIncomeSaveData->LastClaimedTime,
         Get<Ads::IRewardedAd>(Any(std::string(DoubleIdleIncomeAd))), idleIncomePerSecond));
     Bind<IdleIncome::IdleIncomeSaveDataController>(
-        sys::MakeRef<IdleIncome::IdleIncomeSaveDataController>(controller, saveData->IdleIncomeSaveData));
+        sys::MakeRef<IdleIncome::IdleIncomeSaveDataController>(controller, saveData_->IdleIncomeSaveData));
 }
 
 void BootstrapProjectInternal::InstallSaveDataControllers() {
@@ -438,11 +438,11 @@ void BootstrapProjectInternal::InstallSaveDataControllers() {
             return MetaSaveDataController::PurchaseSucceeded{purchase.product, purchase.isRestored};
         });
     Bind<MetaSaveDataController>(sys::MakeRef<MetaSaveDataController>(
-        saveData->MetaSaveData, nullptr, counter->AdsWatchedCount(), isNoAdsPurchased, purchases,
+        saveData_->MetaSaveData, nullptr, counter->AdsWatchedCount(), isNoAdsPurchased, purchases,
         Get<TimeProviders::ITimeProvider>(), Get<Sessions::ISessionProvider>()));
     auto saves =
         Bind<Template::Saving::GameSaveDataController>(sys::MakeRef<Template::Saving::GameSaveDataController>(
-            Get<Saving::ISerializerToPath>(), saveData, GetAllOfType<Saving::ISaveDataController>(),
+            Get<Saving::ISerializerToPath>(), saveData_, GetAllOfType<Saving::ISaveDataController>(),
             Get<TimeProviders::ITimeProvider>(), nullptr,
             std::static_pointer_cast<sys::Object>(runner.lock())));
     std::dynamic_pointer_cast<Saving::DeferredSaveWrites>(Get<Saving::ISaveWrites>())->Attach(saves);

@@ -66,7 +66,7 @@ public:
     std::string singularTemplate = "SingularSDKObject";
 
     // The save of the latest run.
-    const std::shared_ptr<Template::Saving::GameSaveData>& SaveData() const { return saveData; }
+    const std::shared_ptr<Template::Saving::GameSaveData>& SaveData() const { return saveData_; }
 
 protected:
     // The install steps, in the order the run calls them (virtual for tests that make one fail).
@@ -116,14 +116,14 @@ private:
     sys::Ref<SceneManagement::ISceneLoader> SceneLoader(const char* sceneName) const;
     sys::Ref<services::IStore> RunStore() const;
 
-    sys::Ref<BootstrapProjectScenes> bootstrapScenes;
-    sys::Ref<Bootstrap::IBootstrapper> bootstrapMaxSdk;
-    sys::Ref<Bootstrap::IBootstrapper> bootstrapAcceptTermsOfService;
-    sys::Ref<Bootstrap::IBootstrapper> bootstrapInAppPurchases;
-    sys::Ref<Bootstrap::IBootstrapper> bootstrapShop;
-    sys::Ref<Bootstrap::IBootstrapper> bootstrapFirebase;
-    sys::Ref<Bootstrap::IBootstrapper> bootstrapSingular;
-    std::shared_ptr<Template::Saving::GameSaveData> saveData;
+    sys::Ref<BootstrapProjectScenes> bootstrapScenes_;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapMaxSdk_;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapAcceptTermsOfService_;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapInAppPurchases_;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapShop_;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapFirebase_;
+    sys::Ref<Bootstrap::IBootstrapper> bootstrapSingular_;
+    std::shared_ptr<Template::Saving::GameSaveData> saveData_;
 };
 
 // The engine-stored asset that holds the entry step.

@@ -30,7 +30,7 @@ const std::vector<std::string>& BootstrapProjectScenes::SceneNames() {
 
 void BootstrapProjectScenes::BindScenes(tasks::CancellationToken) {
     const PopUpSettings popUp(false, 0, 0);
-    initialPage = BindPage(Scenes::EmptyPage, PageSettings(false));
+    initialPage_ = BindPage(Scenes::EmptyPage, PageSettings(false));
     BindPage(Scenes::ShopPage, PageSettings(true));
     BindPopUp(Scenes::IdlePopUp, LoadPopUpMode::Delayed, popUp);
     for (const char* name : {Scenes::SettingsPopUp, Scenes::RewardsPopUp, Scenes::NoAdsOfferPopUp,
@@ -39,7 +39,7 @@ void BootstrapProjectScenes::BindScenes(tasks::CancellationToken) {
     }
     BindPopUpBackground(Scenes::PopUpBackground);
     // The battle and its HUD exist exactly while the main page is the page shown.
-    const auto mainPageShown = initialPage->ShouldBeLoaded();
+    const auto mainPageShown = initialPage_->ShouldBeLoaded();
     BindScene(Scenes::Game, mainPageShown);
     BindScene(Scenes::GameHud, mainPageShown);
     for (const char* name :

@@ -17,10 +17,10 @@ public:
 
 protected:
     void BindScenes(tasks::CancellationToken cancellationToken) override;
-    sys::Ref<SceneManagement::IScene> GetInitialPage() override { return initialPage; }
+    sys::Ref<SceneManagement::IScene> GetInitialPage() override { return initialPage_; }
 
 private:
-    sys::Ref<SceneManagement::IScene> initialPage;
+    sys::Ref<SceneManagement::IScene> initialPage_;
 };
 
 } // namespace Kavo::Ringfort::Bootstrapping

@@ -54,9 +54,9 @@ std::int32_t ClampToInt(double value) {
     if (std::isnan(value)) {
         return 0;
     }
-    constexpr double low = static_cast<double>(std::numeric_limits<std::int32_t>::min());
-    constexpr double high = static_cast<double>(std::numeric_limits<std::int32_t>::max());
-    return static_cast<std::int32_t>(value < low ? low : value > high ? high : value);
+    constexpr double Low = static_cast<double>(std::numeric_limits<std::int32_t>::min());
+    constexpr double High = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int32_t>(value < Low ? Low : value > High ? High : value);
 }
 
 } // namespace Kavo::Marbleshot::LuckyDraw::Presentation

@@ -32,7 +32,7 @@ void OverlayTextListPresenter::OnTextAdded(const IOverlayTextController::Overlay
     if (count == 0) {
         return;
     }
-    const std::int32_t slot = currentIndex % count;
+    const std::int32_t slot = currentIndex_ % count;
     const auto& handler = activeHandlers[static_cast<std::size_t>(slot)];
     const auto& view = textViews[static_cast<std::size_t>(slot)];
     if (handler) {
@@ -46,11 +46,11 @@ void OverlayTextListPresenter::OnTextAdded(const IOverlayTextController::Overlay
         handler->SetActive(true);
         handler->GetTransform()->SetAsLastSibling();
     }
-    if (auto it = hideRoutines.find(slot); it != hideRoutines.end()) {
+    if (auto it = hideRoutines_.find(slot); it != hideRoutines_.end()) {
         StopRoutine(it->second);
     }
-    hideRoutines[slot] = StartRoutine(HideAfterWait(slot));
-    currentIndex = (slot + 1) % count;
+    hideRoutines_[slot] = StartRoutine(HideAfterWait(slot));
+    currentIndex_ = (slot + 1) % count;
 }
 
 engine::Routine OverlayTextListPresenter::HideAfterWait(std::int32_t slot) {

@@ -31,7 +31,7 @@ public:
     std::vector<sys::Ref<Animations::ActiveHandler>> activeHandlers;
     float activeDurationInSeconds = 2.0f;
 
-    std::int32_t CurrentIndex() const { return currentIndex; }
+    std::int32_t CurrentIndex() const { return currentIndex_; }
 
 protected:
     void Awake() override;
@@ -41,8 +41,8 @@ private:
     std::int32_t SlotCount() const;
     engine::Routine HideAfterWait(std::int32_t slot);
 
-    std::map<std::int32_t, engine::RoutineHandle> hideRoutines;
-    std::int32_t currentIndex = 0;
+    std::map<std::int32_t, engine::RoutineHandle> hideRoutines_;
+    std::int32_t currentIndex_ = 0;
 };
 
 } // namespace Kavo::OverlayText::Presentation

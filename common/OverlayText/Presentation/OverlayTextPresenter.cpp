@@ -5,21 +5,21 @@
 namespace Kavo::OverlayText::Presentation {
 
 void OverlayTextPresenter::OnEnable() {
-    enabledSubscriptions->Clear();
+    enabledSubscriptions_->Clear();
     auto model = controller ? controller->Value() : nullptr;
     if (!model) {
         return;
     }
-    enabledSubscriptions->Add(
+    enabledSubscriptions_->Add(
         model->Text()->Subscribe(sys::Weakly(*this, &OverlayTextPresenter::OnTextAdded)));
 }
 
 void OverlayTextPresenter::OnDisable() {
-    enabledSubscriptions->Clear();
+    enabledSubscriptions_->Clear();
 }
 
 void OverlayTextPresenter::OnDestroy() {
-    enabledSubscriptions->Clear();
+    enabledSubscriptions_->Clear();
 }
 
 } // namespace Kavo::OverlayText::Presentation

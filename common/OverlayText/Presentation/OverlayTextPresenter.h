@@ -26,7 +26,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    sys::Ref<rx::CompositeDisposable> enabledSubscriptions = sys::MakeRef<rx::CompositeDisposable>();
+    sys::Ref<rx::CompositeDisposable> enabledSubscriptions_ = sys::MakeRef<rx::CompositeDisposable>();
 };
 
 } // namespace Kavo::OverlayText::Presentation

@@ -11,34 +11,34 @@
 namespace Kavo::SceneManagement {
 
 PageSceneController::PageSceneController(sys::Ref<PopUpSceneController> popUpSceneController)
-    : popUpSceneController(std::move(popUpSceneController)) {}
+    : popUpSceneController_(std::move(popUpSceneController)) {}
 
 void PageSceneController::SetUp(const sys::OrderedMap<sys::Ref<IScene>, PageSettings>& declared,
                                 sys::Ref<KavoSceneManager> manager, sys::Ref<IScene> initial) {
-    pages = declared;
-    sceneManager = std::move(manager);
-    initialScene = std::move(initial);
-    subscriptions.Clear();
-    isInitialized = false;
+    pages_ = declared;
+    sceneManager_ = std::move(manager);
+    initialScene_ = std::move(initial);
+    subscriptions_.Clear();
+    isInitialized_ = false;
 }
 
 sys::Ref<rx::IReadOnlyReactiveProperty<bool>>
 PageSceneController::GetIsSceneLoaded(const std::string& sceneName) {
-    auto it = isSceneLoaded.find(sceneName);
-    if (it != isSceneLoaded.end()) {
+    auto it = isSceneLoaded_.find(sceneName);
+    if (it != isSceneLoaded_.end()) {
         return it->second;
     }
     auto isCurrent =
-        rx::DistinctUntilChanged(rx::Select(currentScene, [sceneName](const sys::Ref<IScene>& scene) {
+        rx::DistinctUntilChanged(rx::Select(currentScene_, [sceneName](const sys::Ref<IScene>& scene) {
             return scene != nullptr && scene->SceneName() == sceneName;
         }));
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> flag = rx::ToReadOnlyReactiveProperty(isCurrent, false);
-    isSceneLoaded.emplace(sceneName, flag);
+    isSceneLoaded_.emplace(sceneName, flag);
     return flag;
 }
 
 void PageSceneController::RequestPageSceneLoad(const sys::Ref<IScene>& scene, const std::string& source) {
-    if (scene == currentScene->Value()) {
+    if (scene == currentScene_->Value()) {
         return;
     }
     CancelPageChange();
@@ -46,45 +46,45 @@ void PageSceneController::RequestPageSceneLoad(const sys::Ref<IScene>& scene, co
 }
 
 void PageSceneController::RequestGoBack(const std::string& source) {
-    if (sceneLoadTask) {
+    if (sceneLoadTask_) {
         return;
     }
     auto target =
-        isInitialized && sceneHistory.size() > 1 ? sceneHistory[sceneHistory.size() - 2] : initialScene;
+        isInitialized_ && sceneHistory_.size() > 1 ? sceneHistory_[sceneHistory_.size() - 2] : initialScene_;
     ChangePage(shared_from_this(), target, true, source).Forget();
 }
 
 void PageSceneController::CancelPageChange() {
-    if (sceneLoadTask) {
+    if (sceneLoadTask_) {
         // The change resumes at once, reports its page and forgets its source.
-        auto source = *sceneLoadTask;
+        auto source = *sceneLoadTask_;
         source.TrySetCanceled();
     }
 }
 
 tasks::Task<> PageSceneController::ChangePage(sys::Ref<PageSceneController> self, sys::Ref<IScene> scene,
                                               bool removePreviousSceneFromHistory, std::string source) {
-    if (!self->isInitialized || !scene || scene == self->currentScene->Value()) {
+    if (!self->isInitialized_ || !scene || scene == self->currentScene_->Value()) {
         co_return;
     }
-    auto& history = self->sceneHistory;
+    auto& history = self->sceneHistory_;
     history.erase(std::remove(history.begin(), history.end(), scene), history.end());
     history.push_back(scene);
     if (history.size() > MaxHistorySize) {
         history.erase(history.begin());
     }
 
-    auto previous = self->currentScene->Value();
-    self->currentScene->SetValue(scene);
+    auto previous = self->currentScene_->Value();
+    self->currentScene_->SetValue(scene);
     if (removePreviousSceneFromHistory && previous) {
         history.erase(std::remove(history.begin(), history.end(), previous), history.end());
     }
 
     tasks::TaskCompletionSource<> change;
-    self->sceneLoadTask = change;
-    self->sceneLoadTarget = scene;
+    self->sceneLoadTask_ = change;
+    self->sceneLoadTarget_ = scene;
     // The change is over once the new page is there: already shown, loaded, or its load failed.
-    if (!self->sceneManager || self->sceneManager->IsSceneLoaded(scene)) {
+    if (!self->sceneManager_ || self->sceneManager_->IsSceneLoaded(scene)) {
         change.TrySetResult();
     }
     try {
@@ -92,48 +92,48 @@ tasks::Task<> PageSceneController::ChangePage(sys::Ref<PageSceneController> self
     } catch (...) {
         // Cancelled by a newer request or by Dispose: the page is still reported.
     }
-    if (self->sceneLoadTask && self->sceneLoadTask->Task() == change.Task()) {
-        self->sceneLoadTask.reset();
-        self->sceneLoadTarget = nullptr;
+    if (self->sceneLoadTask_ && self->sceneLoadTask_->Task() == change.Task()) {
+        self->sceneLoadTask_.reset();
+        self->sceneLoadTarget_ = nullptr;
     }
     try {
-        self->onPageLoaded->OnNext(PageLoadedEvent{previous, scene, source});
+        self->onPageLoaded_->OnNext(PageLoadedEvent{previous, scene, source});
     } catch (...) {
         sys::Log::CurrentException();
     }
 }
 
 void PageSceneController::OnSceneUpdated(const sys::Ref<IScene>& scene) {
-    if (sceneLoadTask && sceneLoadTarget && scene && scene->SceneName() == sceneLoadTarget->SceneName()) {
-        auto change = *sceneLoadTask;
+    if (sceneLoadTask_ && sceneLoadTarget_ && scene && scene->SceneName() == sceneLoadTarget_->SceneName()) {
+        auto change = *sceneLoadTask_;
         change.TrySetResult();
     }
 }
 
 void PageSceneController::Initialize() {
     auto onUpdated = sys::Weakly(*this, &PageSceneController::OnSceneUpdated);
-    if (sceneManager) {
-        sceneManagerSubscriptions.Add(sceneManager->OnSceneLoaded()->Subscribe(onUpdated));
-        sceneManagerSubscriptions.Add(sceneManager->OnSceneLoadFailed()->Subscribe(onUpdated));
+    if (sceneManager_) {
+        sceneManagerSubscriptions_.Add(sceneManager_->OnSceneLoaded()->Subscribe(onUpdated));
+        sceneManagerSubscriptions_.Add(sceneManager_->OnSceneLoadFailed()->Subscribe(onUpdated));
     }
-    isInitialized = true;
-    RequestPageSceneLoad(initialScene, "");
+    isInitialized_ = true;
+    RequestPageSceneLoad(initialScene_, "");
     ListenToBackGesture();
 }
 
 void PageSceneController::ListenToBackGesture() {
     std::weak_ptr<PageSceneController> weak = weak_from_this();
-    subscriptions.Add(rx::EveryUpdate()->Subscribe([weak](const std::int64_t&) {
+    subscriptions_.Add(rx::EveryUpdate()->Subscribe([weak](const std::int64_t&) {
         auto self = weak.lock();
         if (!self || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
             return;
         }
         // A press that closed a pop-up this frame is used up.
-        if (!self->popUpSceneController->IsEmpty() ||
-            self->popUpSceneController->HasHandledBackKeyThisFrame()) {
+        if (!self->popUpSceneController_->IsEmpty() ||
+            self->popUpSceneController_->HasHandledBackKeyThisFrame()) {
             return;
         }
-        const auto* settings = self->pages.find(self->currentScene->Value());
+        const auto* settings = self->pages_.find(self->currentScene_->Value());
         if (settings && settings->CanBeClosedWithBackGesture()) {
             self->RequestGoBack("BackGesture");
         }
@@ -141,17 +141,17 @@ void PageSceneController::ListenToBackGesture() {
 }
 
 void PageSceneController::Dispose() {
-    if (!isInitialized) {
+    if (!isInitialized_) {
         return;
     }
-    sceneManagerSubscriptions.Clear();
-    subscriptions.Clear();
-    isInitialized = false;
-    sceneHistory.clear();
-    currentScene->SetValue(nullptr);
+    sceneManagerSubscriptions_.Clear();
+    subscriptions_.Clear();
+    isInitialized_ = false;
+    sceneHistory_.clear();
+    currentScene_->SetValue(nullptr);
     CancelPageChange();
-    sceneLoadTask.reset();
-    sceneLoadTarget = nullptr;
+    sceneLoadTask_.reset();
+    sceneLoadTarget_ = nullptr;
 }
 
 } // namespace Kavo::SceneManagement

@@ -33,16 +33,16 @@ public:
 
     // True exactly while the named page is the current one.
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> GetIsSceneLoaded(const std::string& sceneName) override;
-    sys::Ref<rx::IObservable<PageLoadedEvent>> OnPageLoaded() const override { return onPageLoaded; }
+    sys::Ref<rx::IObservable<PageLoadedEvent>> OnPageLoaded() const override { return onPageLoaded_; }
     // Nothing for the current page; cancels a change in progress (which still reports its page).
     void RequestPageSceneLoad(const sys::Ref<IScene>& scene, const std::string& source) override;
     // To the page before the current one, else the initial page; ignored during a page change.
     void RequestGoBack(const std::string& source) override;
 
-    sys::Ref<rx::IReadOnlyReactiveProperty<sys::Ref<IScene>>> CurrentScene() const { return currentScene; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<sys::Ref<IScene>>> CurrentScene() const { return currentScene_; }
     // Oldest first.
-    const std::vector<sys::Ref<IScene>>& SceneHistory() const { return sceneHistory; }
-    bool IsPageChangeInProgress() const { return sceneLoadTask.has_value(); }
+    const std::vector<sys::Ref<IScene>>& SceneHistory() const { return sceneHistory_; }
+    bool IsPageChangeInProgress() const { return sceneLoadTask_.has_value(); }
 
     // Follows the scene manager, requests the initial page and starts the back-key check.
     void Initialize() override;
@@ -55,20 +55,20 @@ private:
     void ListenToBackGesture();
     void CancelPageChange();
 
-    sys::Ref<PopUpSceneController> popUpSceneController;
-    std::vector<sys::Ref<IScene>> sceneHistory;
-    std::map<std::string, sys::Ref<rx::IReadOnlyReactiveProperty<bool>>> isSceneLoaded;
-    std::optional<tasks::TaskCompletionSource<>> sceneLoadTask;
-    sys::Ref<IScene> sceneLoadTarget;
-    sys::Ref<rx::ReactiveProperty<sys::Ref<IScene>>> currentScene =
+    sys::Ref<PopUpSceneController> popUpSceneController_;
+    std::vector<sys::Ref<IScene>> sceneHistory_;
+    std::map<std::string, sys::Ref<rx::IReadOnlyReactiveProperty<bool>>> isSceneLoaded_;
+    std::optional<tasks::TaskCompletionSource<>> sceneLoadTask_;
+    sys::Ref<IScene> sceneLoadTarget_;
+    sys::Ref<rx::ReactiveProperty<sys::Ref<IScene>>> currentScene_ =
         sys::MakeRef<rx::ReactiveProperty<sys::Ref<IScene>>>(nullptr);
-    sys::Ref<IScene> initialScene;
-    sys::Ref<KavoSceneManager> sceneManager;
-    bool isInitialized = false;
-    sys::Ref<rx::Subject<PageLoadedEvent>> onPageLoaded = sys::MakeRef<rx::Subject<PageLoadedEvent>>();
-    sys::OrderedMap<sys::Ref<IScene>, PageSettings> pages;
-    rx::CompositeDisposable subscriptions;
-    rx::CompositeDisposable sceneManagerSubscriptions;
+    sys::Ref<IScene> initialScene_;
+    sys::Ref<KavoSceneManager> sceneManager_;
+    bool isInitialized_ = false;
+    sys::Ref<rx::Subject<PageLoadedEvent>> onPageLoaded_ = sys::MakeRef<rx::Subject<PageLoadedEvent>>();
+    sys::OrderedMap<sys::Ref<IScene>, PageSettings> pages_;
+    rx::CompositeDisposable subscriptions_;
+    rx::CompositeDisposable sceneManagerSubscriptions_;
 };
 
 } // namespace Kavo::SceneManagement

@@ -6,13 +6,13 @@ namespace Kavo::SceneManagement {
 struct PageSettings {
     PageSettings() = default;
     explicit PageSettings(bool canBeClosedWithBackGesture)
-        : canBeClosedWithBackGesture(canBeClosedWithBackGesture) {}
+        : canBeClosedWithBackGesture_(canBeClosedWithBackGesture) {}
 
-    bool CanBeClosedWithBackGesture() const { return canBeClosedWithBackGesture; }
+    bool CanBeClosedWithBackGesture() const { return canBeClosedWithBackGesture_; }
     bool operator==(const PageSettings&) const = default;
 
 private:
-    bool canBeClosedWithBackGesture = false;
+    bool canBeClosedWithBackGesture_ = false;
 };
 
 } // namespace Kavo::SceneManagement

@@ -19,32 +19,32 @@ std::int32_t CurrentFrame() {
 
 void PopUpSceneController::SetUp(const std::vector<sys::Ref<IScene>>& backgrounds,
                                  const sys::OrderedMap<sys::Ref<IScene>, PopUpSettings>& declared) {
-    backgroundScenes.clear();
+    backgroundScenes_.clear();
     for (const auto& scene : backgrounds) {
-        backgroundScenes.insert(scene->SceneName());
+        backgroundScenes_.insert(scene->SceneName());
     }
-    popUps.clear();
+    popUps_.clear();
     for (const auto& [scene, settings] : declared) {
-        popUps[scene->SceneName()] = settings;
+        popUps_[scene->SceneName()] = settings;
     }
-    isSetUp = true;
+    isSetUp_ = true;
     UpdateIsSceneLoadedProperties();
 }
 
 sys::Ref<rx::IReadOnlyReactiveProperty<bool>>
 PopUpSceneController::GetIsSceneLoaded(const std::string& sceneName) {
-    auto it = isSceneLoaded.find(sceneName);
-    if (it != isSceneLoaded.end()) {
+    auto it = isSceneLoaded_.find(sceneName);
+    if (it != isSceneLoaded_.end()) {
         return it->second;
     }
-    auto flag = sys::MakeRef<rx::ReactiveProperty<bool>>(isSetUp && IsSceneLoaded(sceneName));
-    isSceneLoaded.emplace(sceneName, flag);
+    auto flag = sys::MakeRef<rx::ReactiveProperty<bool>>(isSetUp_ && IsSceneLoaded(sceneName));
+    isSceneLoaded_.emplace(sceneName, flag);
     return flag;
 }
 
 const PopUpSettings& PopUpSceneController::SettingsOf(const sys::Ref<IScene>& scene) const {
-    auto it = popUps.find(scene->SceneName());
-    if (it == popUps.end()) {
+    auto it = popUps_.find(scene->SceneName());
+    if (it == popUps_.end()) {
         throw sys::KeyNotFoundException("The given key '" + scene->SceneName() +
                                         "' was not present in the dictionary.");
     }
@@ -58,7 +58,7 @@ void PopUpSceneController::Load(const sys::Ref<IScene>& scene, LoadPopUpMode mod
         throw sys::ArgumentOutOfRangeException(
             "Specified argument was out of the range of valid values.\nParameter name: mode");
     }
-    auto& stack = popUpStacksByLayer[settings.Layer()];
+    auto& stack = popUpStacksByLayer_[settings.Layer()];
     // A second entry would make one Unload leave the pop-up open underneath.
     if (std::find(stack.begin(), stack.end(), scene) != stack.end()) {
         return;
@@ -71,40 +71,40 @@ void PopUpSceneController::Load(const sys::Ref<IScene>& scene, LoadPopUpMode mod
         });
         stack.insert(it, scene);
     }
-    onPopUpLoaded->OnNext(PopUpLoadedEvent{scene, source});
+    onPopUpLoaded_->OnNext(PopUpLoadedEvent{scene, source});
     UpdateIsSceneLoadedProperties();
 }
 
 void PopUpSceneController::Unload(const sys::Ref<IScene>& scene) {
     const auto& settings = SettingsOf(scene);
-    auto layer = popUpStacksByLayer.find(settings.Layer());
-    if (layer != popUpStacksByLayer.end()) {
+    auto layer = popUpStacksByLayer_.find(settings.Layer());
+    if (layer != popUpStacksByLayer_.end()) {
         auto& stack = layer->second;
         auto it = std::find(stack.begin(), stack.end(), scene);
         if (it != stack.end()) {
             stack.erase(it);
         }
     }
-    onPopUpUnloaded->OnNext(scene);
+    onPopUpUnloaded_->OnNext(scene);
     UpdateIsSceneLoadedProperties();
 }
 
 void PopUpSceneController::UnloadAll(std::int32_t layer) {
-    auto it = popUpStacksByLayer.find(layer);
-    if (it == popUpStacksByLayer.end() || it->second.empty()) {
+    auto it = popUpStacksByLayer_.find(layer);
+    if (it == popUpStacksByLayer_.end() || it->second.empty()) {
         return;
     }
     auto closing = std::move(it->second);
     it->second.clear();
     for (const auto& scene : closing) {
-        onPopUpUnloaded->OnNext(scene);
+        onPopUpUnloaded_->OnNext(scene);
     }
     UpdateIsSceneLoadedProperties();
 }
 
 void PopUpSceneController::UnloadAll() {
     std::vector<std::int32_t> layers;
-    for (const auto& [layer, stack] : popUpStacksByLayer) {
+    for (const auto& [layer, stack] : popUpStacksByLayer_) {
         layers.push_back(layer);
     }
     for (auto layer : layers) {
@@ -114,48 +114,48 @@ void PopUpSceneController::UnloadAll() {
 }
 
 bool PopUpSceneController::IsEmpty() const {
-    return std::all_of(popUpStacksByLayer.begin(), popUpStacksByLayer.end(),
+    return std::all_of(popUpStacksByLayer_.begin(), popUpStacksByLayer_.end(),
                        [](const auto& entry) { return entry.second.empty(); });
 }
 
 bool PopUpSceneController::IsEmpty(std::int32_t layer) const {
-    auto it = popUpStacksByLayer.find(layer);
-    return it == popUpStacksByLayer.end() || it->second.empty();
+    auto it = popUpStacksByLayer_.find(layer);
+    return it == popUpStacksByLayer_.end() || it->second.empty();
 }
 
 std::vector<sys::Ref<IScene>> PopUpSceneController::GetStack(std::int32_t layer) const {
-    auto it = popUpStacksByLayer.find(layer);
-    if (it == popUpStacksByLayer.end()) {
+    auto it = popUpStacksByLayer_.find(layer);
+    if (it == popUpStacksByLayer_.end()) {
         return {};
     }
     return {it->second.begin(), it->second.end()};
 }
 
 bool PopUpSceneController::HasHandledBackKeyThisFrame() const {
-    return backKeyHandledFrame >= 0 && backKeyHandledFrame == CurrentFrame();
+    return backKeyHandledFrame_ >= 0 && backKeyHandledFrame_ == CurrentFrame();
 }
 
 bool PopUpSceneController::IsSceneLoaded(const std::string& sceneName) const {
-    if (backgroundScenes.count(sceneName) != 0) {
+    if (backgroundScenes_.count(sceneName) != 0) {
         return !IsEmpty();
     }
-    auto settings = popUps.find(sceneName);
-    if (settings == popUps.end()) {
+    auto settings = popUps_.find(sceneName);
+    if (settings == popUps_.end()) {
         return false;
     }
-    auto layer = popUpStacksByLayer.find(settings->second.Layer());
-    return layer != popUpStacksByLayer.end() && !layer->second.empty() &&
+    auto layer = popUpStacksByLayer_.find(settings->second.Layer());
+    return layer != popUpStacksByLayer_.end() && !layer->second.empty() &&
            layer->second.front()->SceneName() == sceneName;
 }
 
 void PopUpSceneController::UpdateIsSceneLoadedProperties() {
-    for (const auto& [name, flag] : isSceneLoaded) {
+    for (const auto& [name, flag] : isSceneLoaded_) {
         flag->SetValue(IsSceneLoaded(name));
     }
 }
 
 void PopUpSceneController::Initialize() {
-    backKeySubscription.SetDisposable(rx::EveryUpdate()->Subscribe(
+    backKeySubscription_.SetDisposable(rx::EveryUpdate()->Subscribe(
         sys::Weakly(*this, [](PopUpSceneController& self, const std::int64_t&) { self.OnBackKey(); })));
 }
 
@@ -163,7 +163,7 @@ void PopUpSceneController::OnBackKey() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || HasHandledBackKeyThisFrame()) {
         return;
     }
-    for (auto layer = popUpStacksByLayer.rbegin(); layer != popUpStacksByLayer.rend(); ++layer) {
+    for (auto layer = popUpStacksByLayer_.rbegin(); layer != popUpStacksByLayer_.rend(); ++layer) {
         if (layer->first < 0) {
             break;
         }
@@ -172,7 +172,7 @@ void PopUpSceneController::OnBackKey() {
         }
         auto top = layer->second.front();
         if (SettingsOf(top).CanBeClosedWithBackGesture()) {
-            backKeyHandledFrame = CurrentFrame();
+            backKeyHandledFrame_ = CurrentFrame();
             Unload(top);
             return;
         }
@@ -180,10 +180,10 @@ void PopUpSceneController::OnBackKey() {
 }
 
 void PopUpSceneController::Dispose() {
-    for (auto& [layer, stack] : popUpStacksByLayer) {
+    for (auto& [layer, stack] : popUpStacksByLayer_) {
         stack.clear();
     }
-    backKeySubscription.SetDisposable(nullptr);
+    backKeySubscription_.SetDisposable(nullptr);
 }
 
 } // namespace Kavo::SceneManagement

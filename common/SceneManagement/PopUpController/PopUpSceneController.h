@@ -51,8 +51,8 @@ public:
     // The stack of a layer, top first (empty for a layer never used).
     std::vector<sys::Ref<IScene>> GetStack(std::int32_t layer) const;
 
-    sys::Ref<rx::IObservable<PopUpLoadedEvent>> OnPopUpLoaded() const { return onPopUpLoaded; }
-    sys::Ref<rx::IObservable<sys::Ref<IScene>>> OnPopUpUnloaded() const { return onPopUpUnloaded; }
+    sys::Ref<rx::IObservable<PopUpLoadedEvent>> OnPopUpLoaded() const { return onPopUpLoaded_; }
+    sys::Ref<rx::IObservable<sys::Ref<IScene>>> OnPopUpUnloaded() const { return onPopUpUnloaded_; }
 
     // Starts the back-key check.
     void Initialize() override;
@@ -65,15 +65,15 @@ private:
     const PopUpSettings& SettingsOf(const sys::Ref<IScene>& scene) const;
     void OnBackKey();
 
-    std::set<std::string> backgroundScenes;
-    std::map<std::string, PopUpSettings> popUps;
-    bool isSetUp = false;
-    std::map<std::int32_t, std::list<sys::Ref<IScene>>> popUpStacksByLayer;
-    std::map<std::string, sys::Ref<rx::ReactiveProperty<bool>>> isSceneLoaded;
-    sys::Ref<rx::Subject<PopUpLoadedEvent>> onPopUpLoaded = sys::MakeRef<rx::Subject<PopUpLoadedEvent>>();
-    sys::Ref<rx::Subject<sys::Ref<IScene>>> onPopUpUnloaded = sys::MakeRef<rx::Subject<sys::Ref<IScene>>>();
-    rx::SerialDisposable backKeySubscription;
-    std::int32_t backKeyHandledFrame = -1;
+    std::set<std::string> backgroundScenes_;
+    std::map<std::string, PopUpSettings> popUps_;
+    bool isSetUp_ = false;
+    std::map<std::int32_t, std::list<sys::Ref<IScene>>> popUpStacksByLayer_;
+    std::map<std::string, sys::Ref<rx::ReactiveProperty<bool>>> isSceneLoaded_;
+    sys::Ref<rx::Subject<PopUpLoadedEvent>> onPopUpLoaded_ = sys::MakeRef<rx::Subject<PopUpLoadedEvent>>();
+    sys::Ref<rx::Subject<sys::Ref<IScene>>> onPopUpUnloaded_ = sys::MakeRef<rx::Subject<sys::Ref<IScene>>>();
+    rx::SerialDisposable backKeySubscription_;
+    std::int32_t backKeyHandledFrame_ = -1;
 };
 
 } // namespace Kavo::SceneManagement

@@ -16,12 +16,14 @@ class ScreenTransition final : public IScreenTransition,
                                public std::enable_shared_from_this<ScreenTransition> {
 public:
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsStartTransitionActive() const override {
-        return isStartTransitionActive;
+        return isStartTransitionActive_;
     }
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsCompleteTransitionActive() const override {
-        return isCompleteTransitionActive;
+        return isCompleteTransitionActive_;
     }
-    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsTransitioning() const override { return isTransitioning; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsTransitioning() const override {
+        return isTransitioning_;
+    }
 
     // Fails with InvalidOperationException "Transition is already in progress." while one is open.
     // A failing delay fails the returned task, but only after the other delays and the complete
@@ -37,17 +39,17 @@ public:
 private:
     static tasks::Task<> RunTransition(sys::Ref<ScreenTransition> self);
 
-    std::optional<tasks::TaskCompletionSource<>> startTransitionCompletionSource;
-    std::optional<tasks::TaskCompletionSource<>> completeTransitionCompletionSource;
+    std::optional<tasks::TaskCompletionSource<>> startTransitionCompletionSource_;
+    std::optional<tasks::TaskCompletionSource<>> completeTransitionCompletionSource_;
     // Completed each time a transition closes, for AwaitTransitionCompletion.
-    std::optional<tasks::TaskCompletionSource<>> transitionEndedSource;
-    sys::Ref<rx::ReactiveProperty<bool>> isStartTransitionActive =
+    std::optional<tasks::TaskCompletionSource<>> transitionEndedSource_;
+    sys::Ref<rx::ReactiveProperty<bool>> isStartTransitionActive_ =
         sys::MakeRef<rx::ReactiveProperty<bool>>(false);
-    sys::Ref<rx::ReactiveProperty<bool>> isCompleteTransitionActive =
+    sys::Ref<rx::ReactiveProperty<bool>> isCompleteTransitionActive_ =
         sys::MakeRef<rx::ReactiveProperty<bool>>(false);
-    sys::Ref<rx::ReactiveProperty<bool>> isTransitioning = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
-    std::vector<OpenDelay> delays;
-    std::vector<tasks::Task<>> delayTasks;
+    sys::Ref<rx::ReactiveProperty<bool>> isTransitioning_ = sys::MakeRef<rx::ReactiveProperty<bool>>(false);
+    std::vector<OpenDelay> delays_;
+    std::vector<tasks::Task<>> delayTasks_;
 };
 
 } // namespace Kavo::SceneManagement

@@ -7,16 +7,16 @@
 namespace Kavo::Ticks {
 
 void AddComponentsToCompositeTickable::Reset() {
-    components.clear();
+    components_.clear();
     for (auto& component : GetComponents<engine::Component>()) {
         if (sys::Is<ITickable>(component)) {
-            components.push_back(component);
+            components_.push_back(component);
         }
     }
 }
 
 void AddComponentsToCompositeTickable::OnValidate() {
-    for (auto& component : components) {
+    for (auto& component : components_) {
         if (engine::Alive(component) && !sys::Is<ITickable>(component)) {
             sys::Log::Error(sys::TypeOfInstance(*component).Name() + " does not implement ITickable", this);
         }
@@ -29,26 +29,26 @@ AddComponentsToCompositeTickable::AsTickable(const sys::Ref<engine::Component>& 
 }
 
 void AddComponentsToCompositeTickable::OnEnable() {
-    if (!tickables || !tickables->Value()) {
+    if (!tickables_ || !tickables_->Value()) {
         throw sys::NullReferenceException();
     }
     // Kept so that disabling leaves the composite it joined, even when the asset was reset and
     // holds another one by then.
-    joined = tickables->Value();
-    for (auto& component : components) {
+    joined_ = tickables_->Value();
+    for (auto& component : components_) {
         if (auto tickable = AsTickable(component)) {
-            joined->Add(tickable);
+            joined_->Add(tickable);
         }
     }
 }
 
 void AddComponentsToCompositeTickable::OnDisable() {
-    auto composite = std::move(joined);
-    joined = nullptr;
+    auto composite = std::move(joined_);
+    joined_ = nullptr;
     if (!composite) {
         return;
     }
-    for (auto& component : components) {
+    for (auto& component : components_) {
         if (auto tickable = AsTickable(component)) {
             composite->Remove(tickable);
         }

@@ -15,21 +15,21 @@ class AddComponentsToCompositeTickable : public engine::Behaviour {
 public:
     AddComponentsToCompositeTickable() = default;
     AddComponentsToCompositeTickable(const AddComponentsToCompositeTickable& other)
-        : sys::Object(other), engine::Behaviour(other), components(other.components),
-          tickables(other.tickables) {}
+        : sys::Object(other), engine::Behaviour(other), components_(other.components_),
+          tickables_(other.tickables_) {}
     ENGINE_CLONEABLE(AddComponentsToCompositeTickable)
 
     // --- stored fields ---
-    const std::vector<sys::Ref<engine::Component>>& Components() const { return components; }
-    void SetComponents(std::vector<sys::Ref<engine::Component>> value) { components = std::move(value); }
+    const std::vector<sys::Ref<engine::Component>>& Components() const { return components_; }
+    void SetComponents(std::vector<sys::Ref<engine::Component>> value) { components_ = std::move(value); }
     const sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<CompositeTickable>>& Tickables() const {
-        return tickables;
+        return tickables_;
     }
     void SetTickables(sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<CompositeTickable>> value) {
-        tickables = std::move(value);
+        tickables_ = std::move(value);
     }
 
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(components); }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(components_); }
 
     // The editor's reset hook: every component of this object that is a tickable, in object order.
     void Reset();
@@ -48,9 +48,9 @@ private:
     // Null for an empty (null or destroyed) entry, which is skipped.
     static sys::Ref<ITickable> AsTickable(const sys::Ref<engine::Component>& component);
 
-    std::vector<sys::Ref<engine::Component>> components;
-    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<CompositeTickable>> tickables;
-    sys::Ref<CompositeTickable> joined;
+    std::vector<sys::Ref<engine::Component>> components_;
+    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<CompositeTickable>> tickables_;
+    sys::Ref<CompositeTickable> joined_;
 };
 
 } // namespace Kavo::Ticks

@@ -12,7 +12,7 @@ void TooltipCollectionPresenter::Awake() {
     ReactiveAssetReferenceComponent::Awake();
     for (const auto& presenter : tooltipPresenters) {
         if (presenter) {
-            tooltipPresenterPool.push_back(presenter);
+            tooltipPresenterPool_.push_back(presenter);
             presenter->GetGameObject()->SetActive(false);
         }
     }
@@ -29,28 +29,28 @@ void TooltipCollectionPresenter::OnModelChanged(const sys::Ref<ITooltipControlle
 }
 
 void TooltipCollectionPresenter::OnTooltipAdded(const sys::Ref<Tooltip>& tooltip) {
-    if (tooltipPresenterPool.empty()) {
+    if (tooltipPresenterPool_.empty()) {
         sys::Log::Warning(NoFreePresenterWarning);
         return;
     }
-    auto presenter = std::move(tooltipPresenterPool.back());
-    tooltipPresenterPool.pop_back();
+    auto presenter = std::move(tooltipPresenterPool_.back());
+    tooltipPresenterPool_.pop_back();
     presenter->GetGameObject()->SetActive(true);
     presenter->Model()->Set(tooltip);
-    activePresenters.push_back(presenter);
+    activePresenters_.push_back(presenter);
 }
 
 void TooltipCollectionPresenter::OnTooltipRemoved(const sys::Ref<Tooltip>& tooltip) {
-    auto it = std::find_if(activePresenters.begin(), activePresenters.end(),
+    auto it = std::find_if(activePresenters_.begin(), activePresenters_.end(),
                            [&](const auto& presenter) { return presenter->Model()->Value() == tooltip; });
-    if (it == activePresenters.end()) {
+    if (it == activePresenters_.end()) {
         return;
     }
     auto presenter = *it;
-    activePresenters.erase(it);
+    activePresenters_.erase(it);
     presenter->Model()->Set(nullptr);
     presenter->GetGameObject()->SetActive(false);
-    tooltipPresenterPool.push_back(presenter);
+    tooltipPresenterPool_.push_back(presenter);
 }
 
 } // namespace Kavo::Tooltips::Presentation

@@ -27,7 +27,7 @@ public:
     // As many as can be shown at once.
     std::vector<sys::Ref<TooltipPresenter>> tooltipPresenters;
 
-    std::size_t ActivePresenterCount() const { return activePresenters.size(); }
+    std::size_t ActivePresenterCount() const { return activePresenters_.size(); }
 
 protected:
     void Awake() override;
@@ -37,9 +37,9 @@ private:
     void OnTooltipAdded(const sys::Ref<Tooltip>& tooltip);
     void OnTooltipRemoved(const sys::Ref<Tooltip>& tooltip);
 
-    std::vector<sys::Ref<TooltipPresenter>> tooltipPresenterPool;
+    std::vector<sys::Ref<TooltipPresenter>> tooltipPresenterPool_;
     // In the order they were taken.
-    std::vector<sys::Ref<TooltipPresenter>> activePresenters;
+    std::vector<sys::Ref<TooltipPresenter>> activePresenters_;
 };
 
 } // namespace Kavo::Tooltips::Presentation

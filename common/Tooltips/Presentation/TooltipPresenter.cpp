@@ -38,13 +38,13 @@ void TooltipPresenter::UpdateView() {
     }
     auto camera = activeCamera ? activeCamera->Value() : nullptr;
     if (engine::Alive(camera) && !camera->Orthographic()) {
-        if (!perspectiveReported) {
-            perspectiveReported = true;
+        if (!perspectiveReported_) {
+            perspectiveReported_ = true;
             sys::Log::Error(NonOrthographicCameraError);
         }
         return;
     }
-    perspectiveReported = false;
+    perspectiveReported_ = false;
     auto anchor = model->GetSceneAnchor()->Value();
     if (!engine::Alive(anchor) || !engine::Alive(camera)) {
         return;

@@ -35,7 +35,7 @@ protected:
     void OnModelChanged(const sys::Ref<Tooltip>& model) override;
 
 private:
-    bool perspectiveReported = false;
+    bool perspectiveReported_ = false;
 };
 
 } // namespace Kavo::Tooltips::Presentation

@@ -80,7 +80,7 @@ engine::Routine BootstrapPresenter::StartLoadingBarProgress() {
             loadingSpeedFactor_ = GetLoadingSpeedFactor();
         }
         barValue_->SetValue(barValue_->Value() +
-                            engine::Time::DeltaTime() * loadingSpeedFactor_ / DEFAULT_LOADING_TIME);
+                            engine::Time::DeltaTime() * loadingSpeedFactor_ / DefaultLoadingTime);
         co_await tasks::NextFrame();
     }
 }

@@ -17,7 +17,7 @@ namespace Kavo::UI::Bootstrapping {
 class BootstrapPresenter final : public engine::Behaviour {
 public:
     // Seconds to fill the bar at speed factor 1.
-    static constexpr float DEFAULT_LOADING_TIME = 3.0f;
+    static constexpr float DefaultLoadingTime = 3.0f;
 
     sys::Ref<FillBar> fillBar;
     sys::Ref<engine::GameObject> genericErrorContainer;

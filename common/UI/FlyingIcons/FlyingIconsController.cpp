@@ -15,24 +15,24 @@ void FlyingIconsController::AddConsumer(const sys::Ref<IFlyingIconsBurstConsumer
     if (!consumer) {
         throw sys::ArgumentNullException("consumer");
     }
-    consumers.push_back(consumer);
-    if (consumers.size() == 1) {
+    consumers_.push_back(consumer);
+    if (consumers_.size() == 1) {
         SubscribeToFirstConsumer();
     }
 }
 
 void FlyingIconsController::RemoveConsumer(const sys::Ref<IFlyingIconsBurstConsumer>& consumer) {
-    auto it = std::find(consumers.begin(), consumers.end(), consumer);
-    if (it == consumers.end()) {
+    auto it = std::find(consumers_.begin(), consumers_.end(), consumer);
+    if (it == consumers_.end()) {
         return;
     }
-    const bool wasFirst = it == consumers.begin();
-    consumers.erase(it);
+    const bool wasFirst = it == consumers_.begin();
+    consumers_.erase(it);
     if (!wasFirst) {
         return;
     }
     DropConsumerSubscription();
-    if (consumers.empty()) {
+    if (consumers_.empty()) {
         Recount(0.0f);
     } else {
         SubscribeToFirstConsumer();
@@ -46,20 +46,20 @@ void FlyingIconsController::Burst(engine::Vector3 source, std::int32_t count,
 
 tasks::Task<> FlyingIconsController::BurstAsync(engine::Vector3 source, std::int32_t count,
                                                 std::int32_t overrideMaxParticleCount) {
-    if (consumers.empty() || count <= 0) {
+    if (consumers_.empty() || count <= 0) {
         return tasks::Task<>::CompletedTask();
     }
     sys::Ref<tasks::TaskCompletionSource<>> completion;
-    if (burstCompletionSources.size() >= MaxPendingBursts) {
-        auto& newest = burstCompletionSources.back();
+    if (burstCompletionSources_.size() >= MaxPendingBursts) {
+        auto& newest = burstCompletionSources_.back();
         newest.outstanding += count;
         completion = newest.source;
     } else {
         completion = sys::MakeRef<tasks::TaskCompletionSource<>>();
-        burstCompletionSources.push_back({completion, count});
+        burstCompletionSources_.push_back({completion, count});
     }
-    outstandingCount->SetValue(outstandingCount->Value() + count);
-    auto first = consumers.front();
+    outstandingCount_->SetValue(outstandingCount_->Value() + count);
+    auto first = consumers_.front();
     first->Burst(source, count, overrideMaxParticleCount);
     return completion->Task();
 }
@@ -67,7 +67,7 @@ tasks::Task<> FlyingIconsController::BurstAsync(engine::Vector3 source, std::int
 sys::Ref<rx::IDisposable> FlyingIconsController::IncreaseOutstandingCount(std::int32_t count) {
     auto all = sys::MakeRef<rx::CompositeDisposable>();
     // A snapshot: a consumer may come or go while it is told.
-    const auto snapshot = consumers;
+    const auto snapshot = consumers_;
     for (const auto& consumer : snapshot) {
         all->Add(consumer->IncreaseOutstandingCount(count));
     }
@@ -75,24 +75,24 @@ sys::Ref<rx::IDisposable> FlyingIconsController::IncreaseOutstandingCount(std::i
 }
 
 void FlyingIconsController::SubscribeToFirstConsumer() {
-    consumerSubscription =
-        consumers.front()->TotalOutstandingCount()->Subscribe([this](const float& total) { Recount(total); });
+    consumerSubscription_ = consumers_.front()->TotalOutstandingCount()->Subscribe(
+        [this](const float& total) { Recount(total); });
 }
 
 void FlyingIconsController::DropConsumerSubscription() {
-    if (consumerSubscription) {
-        consumerSubscription->Dispose();
-        consumerSubscription = nullptr;
+    if (consumerSubscription_) {
+        consumerSubscription_->Dispose();
+        consumerSubscription_ = nullptr;
     }
 }
 
 void FlyingIconsController::Recount(float total) {
-    const std::int32_t old = outstandingCount->Value();
+    const std::int32_t old = outstandingCount_->Value();
     const auto now = static_cast<std::int32_t>(std::floor(total));
-    outstandingCount->SetValue(now);
+    outstandingCount_->SetValue(now);
     std::int32_t arrived = old - now;
-    while (!burstCompletionSources.empty()) {
-        auto& oldest = burstCompletionSources.front();
+    while (!burstCompletionSources_.empty()) {
+        auto& oldest = burstCompletionSources_.front();
         oldest.outstanding -= arrived;
         if (oldest.outstanding > 0) {
             return;
@@ -100,7 +100,7 @@ void FlyingIconsController::Recount(float total) {
         const std::int32_t leftover = -oldest.outstanding;
         auto source = oldest.source;
         // Off the queue before completing: an awaiter resumed inline may start the next burst.
-        burstCompletionSources.pop_front();
+        burstCompletionSources_.pop_front();
         source->TrySetResult();
         if (leftover < 1) {
             return;

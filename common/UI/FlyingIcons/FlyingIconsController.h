@@ -23,7 +23,7 @@ public:
     ~FlyingIconsController() override;
 
     sys::Ref<rx::IReadOnlyReactiveProperty<std::int32_t>> OutstandingCount() const override {
-        return outstandingCount;
+        return outstandingCount_;
     }
     void AddConsumer(const sys::Ref<IFlyingIconsBurstConsumer>& consumer) override;
     void RemoveConsumer(const sys::Ref<IFlyingIconsBurstConsumer>& consumer) override;
@@ -35,7 +35,7 @@ public:
                              std::int32_t overrideMaxParticleCount = 0) override;
     sys::Ref<rx::IDisposable> IncreaseOutstandingCount(std::int32_t count) override;
 
-    std::size_t PendingBurstCount() const { return burstCompletionSources.size(); }
+    std::size_t PendingBurstCount() const { return burstCompletionSources_.size(); }
 
 private:
     struct PendingBurst {
@@ -48,11 +48,11 @@ private:
     void DropConsumerSubscription();
     void Recount(float total);
 
-    sys::Ref<rx::ReactiveProperty<std::int32_t>> outstandingCount =
+    sys::Ref<rx::ReactiveProperty<std::int32_t>> outstandingCount_ =
         sys::MakeRef<rx::ReactiveProperty<std::int32_t>>(0);
-    std::deque<PendingBurst> burstCompletionSources;
-    std::vector<sys::Ref<IFlyingIconsBurstConsumer>> consumers;
-    sys::Ref<rx::IDisposable> consumerSubscription;
+    std::deque<PendingBurst> burstCompletionSources_;
+    std::vector<sys::Ref<IFlyingIconsBurstConsumer>> consumers_;
+    sys::Ref<rx::IDisposable> consumerSubscription_;
 };
 
 } // namespace Kavo::FlyingIcons

@@ -22,7 +22,7 @@ sys::Ref<IFlyingIconsBurstConsumer> FlyingIconsPresenter::Self() {
 }
 
 void FlyingIconsPresenter::Awake() {
-    canvas = GetComponentInParent<engine::Canvas>(true);
+    canvas_ = GetComponentInParent<engine::Canvas>(true);
     if (particles) {
         std::weak_ptr<engine::Component> weak = weak_from_this();
         particles->SetCollisionCallback([weak](const sys::Ref<engine::GameObject>& other,
@@ -44,10 +44,10 @@ void FlyingIconsPresenter::OnEnable() {
 }
 
 void FlyingIconsPresenter::OnDisable() {
-    totalOutstandingCount->SetValue(0.0f);
+    totalOutstandingCount_->SetValue(0.0f);
     // The worths belong to icons that were just counted as arrived; kept, they would be counted
     // again against the icons of later bursts.
-    particleWorth.clear();
+    particleWorth_.clear();
     if (controller) {
         if (auto model = controller->Value()) {
             model->RemoveConsumer(Self());
@@ -62,7 +62,7 @@ void FlyingIconsPresenter::Burst(engine::Vector3 source, std::int32_t count,
     }
     const std::int32_t limit =
         overrideMaxParticleCount > 0 ? overrideMaxParticleCount : maxParticleCountPerBurst;
-    countPerParticle =
+    countPerParticle_ =
         limit > 0 && limit < count ? static_cast<float>(count) / static_cast<float>(limit) : 1.0f;
     const std::int32_t n = std::max(1, std::min(limit, count));
 
@@ -78,14 +78,14 @@ void FlyingIconsPresenter::Burst(engine::Vector3 source, std::int32_t count,
     const std::int32_t base = count / n;
     const std::int32_t remainder = count % n;
     for (std::int32_t i = 0; i < n; ++i) {
-        particleWorth.push_back(static_cast<float>(base + (i < remainder ? 1 : 0)));
+        particleWorth_.push_back(static_cast<float>(base + (i < remainder ? 1 : 0)));
     }
-    totalOutstandingCount->SetValue(totalOutstandingCount->Value() + static_cast<float>(count));
+    totalOutstandingCount_->SetValue(totalOutstandingCount_->Value() + static_cast<float>(count));
     StartRoutine(Emit(frames, n));
 }
 
 engine::Routine FlyingIconsPresenter::Emit(std::int32_t frames, std::int32_t count) {
-    ++emittingRoutines;
+    ++emittingRoutines_;
     struct EmittingScope {
         std::int32_t* routines;
         void End() {
@@ -95,7 +95,7 @@ engine::Routine FlyingIconsPresenter::Emit(std::int32_t frames, std::int32_t cou
             }
         }
         ~EmittingScope() { End(); }
-    } emitting{&emittingRoutines};
+    } emitting{&emittingRoutines_};
 
     if (frames <= 0) {
         if (particles) {
@@ -121,13 +121,13 @@ engine::Routine FlyingIconsPresenter::Emit(std::int32_t frames, std::int32_t cou
 
     while (true) {
         const bool empty = !particles || particles->ParticleCount() == 0;
-        if (empty && emittingRoutines == 0) {
+        if (empty && emittingRoutines_ == 0) {
             // Icons that never reached the target still count as arrived.
             float rest = 0.0f;
-            for (float worth : particleWorth) {
+            for (float worth : particleWorth_) {
                 rest += worth;
             }
-            particleWorth.clear();
+            particleWorth_.clear();
             if (rest > 0.0f) {
                 CountArrival(rest);
             }
@@ -138,25 +138,25 @@ engine::Routine FlyingIconsPresenter::Emit(std::int32_t frames, std::int32_t cou
 }
 
 void FlyingIconsPresenter::OnParticleCollision(const sys::Ref<engine::GameObject>& other) {
-    const int events = particles ? particles->GetCollisionEvents(other, collisionEvents) : 0;
+    const int events = particles ? particles->GetCollisionEvents(other, collisionEvents_) : 0;
     for (int i = 0; i < events; ++i) {
-        if (particleWorth.empty()) {
+        if (particleWorth_.empty()) {
             sys::Log::Warning("No particle worth to dequeue");
             return;
         }
-        const float worth = particleWorth.front();
-        particleWorth.pop_front();
+        const float worth = particleWorth_.front();
+        particleWorth_.pop_front();
         CountArrival(worth);
     }
 }
 
 void FlyingIconsPresenter::CountArrival(float worth) {
-    totalOutstandingCount->SetValue(std::max(0.0f, totalOutstandingCount->Value() - worth));
+    totalOutstandingCount_->SetValue(std::max(0.0f, totalOutstandingCount_->Value() - worth));
 }
 
 sys::Ref<rx::IDisposable> FlyingIconsPresenter::IncreaseOutstandingCount(std::int32_t count) {
-    totalOutstandingCount->SetValue(totalOutstandingCount->Value() + static_cast<float>(count));
-    std::weak_ptr<rx::ReactiveProperty<float>> total = totalOutstandingCount;
+    totalOutstandingCount_->SetValue(totalOutstandingCount_->Value() + static_cast<float>(count));
+    std::weak_ptr<rx::ReactiveProperty<float>> total = totalOutstandingCount_;
     return rx::Disposable::Create([total, count] {
         if (auto t = total.lock()) {
             t->SetValue(t->Value() - static_cast<float>(count));
@@ -187,13 +187,13 @@ void FlyingIconsPresenter::SetSprite(const sys::Ref<engine::Sprite>& sprite) {
 
 engine::Vector3 FlyingIconsPresenter::EmissionPoint(engine::Vector3 source) const {
     const auto own = GetTransform();
-    if (particles->ScalingMode() == engine::ParticleSystemScalingMode::Hierarchy && canvas) {
-        auto root = canvas->RootCanvas();
+    if (particles->ScalingMode() == engine::ParticleSystemScalingMode::Hierarchy && canvas_) {
+        auto root = canvas_->RootCanvas();
         sys::Ref<engine::Camera> camera = root ? root->WorldCamera() : nullptr;
         if (!camera) {
             camera = engine::Camera::Main();
         }
-        const auto canvasTransform = canvas->GetTransform();
+        const auto canvasTransform = canvas_->GetTransform();
         if (camera && canvasTransform) {
             const auto ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(source));
             const engine::Vector3 normal = (canvasTransform->Forward() * -1.0f).Normalized();

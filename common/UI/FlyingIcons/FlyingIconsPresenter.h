@@ -33,7 +33,7 @@ public:
     // --- IFlyingIconsBurstConsumer ---
     void Burst(engine::Vector3 source, std::int32_t count, std::int32_t overrideMaxParticleCount) override;
     sys::Ref<rx::IReadOnlyReactiveProperty<float>> TotalOutstandingCount() const override {
-        return totalOutstandingCount;
+        return totalOutstandingCount_;
     }
     sys::Ref<rx::IDisposable> IncreaseOutstandingCount(std::int32_t count) override;
 
@@ -41,9 +41,9 @@ public:
     void SetSprite(const sys::Ref<engine::Sprite>& sprite);
 
     // Units one icon of the latest burst stands for (on average).
-    float CountPerParticle() const { return countPerParticle; }
+    float CountPerParticle() const { return countPerParticle_; }
     // Worths of icons emitted or still to emit and not yet counted.
-    std::size_t QueuedWorthCount() const { return particleWorth.size(); }
+    std::size_t QueuedWorthCount() const { return particleWorth_.size(); }
 
 protected:
     void Awake() override;
@@ -57,15 +57,15 @@ private:
     engine::Vector3 EmissionPoint(engine::Vector3 source) const;
     sys::Ref<IFlyingIconsBurstConsumer> Self();
 
-    float countPerParticle = 1.0f;
-    sys::Ref<engine::Canvas> canvas;
-    sys::Ref<rx::ReactiveProperty<float>> totalOutstandingCount =
+    float countPerParticle_ = 1.0f;
+    sys::Ref<engine::Canvas> canvas_;
+    sys::Ref<rx::ReactiveProperty<float>> totalOutstandingCount_ =
         sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
-    std::vector<engine::ParticleCollisionEvent> collisionEvents;
-    std::deque<float> particleWorth;
+    std::vector<engine::ParticleCollisionEvent> collisionEvents_;
+    std::deque<float> particleWorth_;
     // Emission routines that have icons left to emit: the particle system only counts as done
     // once none has.
-    std::int32_t emittingRoutines = 0;
+    std::int32_t emittingRoutines_ = 0;
 };
 
 } // namespace Kavo::FlyingIcons

@@ -16,8 +16,8 @@ namespace {
 class RecordingController final : public IAudioController {
 public:
     std::vector<ISoundFX::OnPlaySFXData> requests;
-    sys::Ref<rx::IReadOnlyReactiveProperty<float>> GameSFXVolume() const override { return volume; }
-    sys::Ref<rx::IReadOnlyReactiveProperty<float>> MusicSFXVolume() const override { return volume; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<float>> GameSFXVolume() const override { return volume_; }
+    sys::Ref<rx::IReadOnlyReactiveProperty<float>> MusicSFXVolume() const override { return volume_; }
     void SetGameSFXVolume(float) override {}
     void SetMusicSFXVolume(float) override {}
     sys::Ref<rx::IDisposable> PlaySoundFX(const ISoundFX::OnPlaySFXData& data) override {
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    sys::Ref<rx::ReactiveProperty<float>> volume = sys::MakeRef<rx::ReactiveProperty<float>>(1.0f);
+    sys::Ref<rx::ReactiveProperty<float>> volume_ = sys::MakeRef<rx::ReactiveProperty<float>>(1.0f);
 };
 
 class SoundFXTest : public AudioTest {

@@ -240,7 +240,7 @@ struct DisplayCase {
     const char* german;
 };
 
-const DisplayCase kDisplay[] = {
+const DisplayCase KDisplay[] = {
     {{1000, 0}, "1k", "1k"},
     {{1500, 0}, "1.5k", "1,5k"},
     {{12345, 0}, "12.3k", "12,3k"},
@@ -260,7 +260,7 @@ const DisplayCase kDisplay[] = {
 
 TEST(BigNumberTest, DisplaysInTheInvariantCulture) {
     testsupport::CultureScope invariant("");
-    for (const auto& c : kDisplay) {
+    for (const auto& c : KDisplay) {
         EXPECT_EQ(Make(c.value).ToString(), c.invariant);
     }
     EXPECT_EQ(BigNumber(1.99f, 1).ToString(true), "1k");
@@ -273,7 +273,7 @@ TEST(BigNumberTest, DisplaysInTheInvariantCulture) {
 
 TEST(BigNumberTest, DisplaysWithTheCurrentCulturesSeparators) {
     testsupport::CultureScope german("de-DE");
-    for (const auto& c : kDisplay) {
+    for (const auto& c : KDisplay) {
         EXPECT_EQ(Make(c.value).ToString(), c.german);
     }
     EXPECT_EQ(BigNumber(150.25f, 1).ToStringAlwaysShowDecimals(), "150,25k");

@@ -14,23 +14,25 @@ class ManualStep : public Bootstrap::Bootstrapper {
 public:
     explicit ManualStep(std::vector<sys::Ref<Bootstrap::IBootstrapper>> nested = {},
                         bool neverTimeout = false)
-        : nested(std::move(nested)), neverTimeout(neverTimeout) {}
-    std::vector<sys::Ref<Bootstrap::IBootstrapper>> GetNestedBootstrappers() const override { return nested; }
-    bool CanNeverTimeout() const override { return neverTimeout; }
-    void Finish() { gate->TrySetResult(); }
+        : nested_(std::move(nested)), neverTimeout_(neverTimeout) {}
+    std::vector<sys::Ref<Bootstrap::IBootstrapper>> GetNestedBootstrappers() const override {
+        return nested_;
+    }
+    bool CanNeverTimeout() const override { return neverTimeout_; }
+    void Finish() { gate_->TrySetResult(); }
     float ProgressDuringRun = -1.0f;
 
 protected:
     tasks::Task<> RunInternal(tasks::CancellationToken) override {
         ProgressDuringRun = Progress()->Value();
-        gate = sys::MakeRef<tasks::TaskCompletionSource<>>();
-        return gate->Task();
+        gate_ = sys::MakeRef<tasks::TaskCompletionSource<>>();
+        return gate_->Task();
     }
 
 private:
-    std::vector<sys::Ref<Bootstrap::IBootstrapper>> nested;
-    bool neverTimeout;
-    sys::Ref<tasks::TaskCompletionSource<>> gate = sys::MakeRef<tasks::TaskCompletionSource<>>();
+    std::vector<sys::Ref<Bootstrap::IBootstrapper>> nested_;
+    bool neverTimeout_;
+    sys::Ref<tasks::TaskCompletionSource<>> gate_ = sys::MakeRef<tasks::TaskCompletionSource<>>();
 };
 
 struct Fixture : ::testing::Test {

@@ -248,18 +248,18 @@ template <class T> class ReadOnlyAsset final : public ReactiveAssets::ReadOnlyRe
 public:
     using ValueType = sys::Held<T>;
     explicit ReadOnlyAsset(std::string id) { this->SetId(std::move(id)); }
-    ValueType Value() const override { return property->Value(); }
+    ValueType Value() const override { return property_->Value(); }
     bool HasValue() const override { return true; }
-    void ResetValue() override { property->SetValue(ValueType{}); }
+    void ResetValue() override { property_->SetValue(ValueType{}); }
     bool HasDefaultValue() const override { return false; }
 
 protected:
     sys::Ref<rx::IDisposable> SubscribeObserver(sys::Ref<rx::IObserver<ValueType>> observer) override {
-        return property->Subscribe(std::move(observer));
+        return property_->Subscribe(std::move(observer));
     }
 
 private:
-    sys::Ref<rx::ReactiveProperty<ValueType>> property = sys::MakeRef<rx::ReactiveProperty<ValueType>>();
+    sys::Ref<rx::ReactiveProperty<ValueType>> property_ = sys::MakeRef<rx::ReactiveProperty<ValueType>>();
 };
 } // namespace
 

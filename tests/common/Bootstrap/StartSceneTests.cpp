@@ -17,8 +17,8 @@ namespace {
 
 class SettableStep : public Bootstrap::Bootstrapper {
 public:
-    void Report(float v) { progressOverride->SetValue(v); }
-    sys::Ref<rx::IReadOnlyReactiveProperty<float>> Progress() const override { return progressOverride; }
+    void Report(float v) { progressOverride_->SetValue(v); }
+    sys::Ref<rx::IReadOnlyReactiveProperty<float>> Progress() const override { return progressOverride_; }
 
 protected:
     tasks::Task<> RunInternal(tasks::CancellationToken) override {
@@ -28,7 +28,7 @@ protected:
     }
 
 private:
-    sys::Ref<rx::ReactiveProperty<float>> progressOverride = sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
+    sys::Ref<rx::ReactiveProperty<float>> progressOverride_ = sys::MakeRef<rx::ReactiveProperty<float>>(0.0f);
 };
 
 // Shows its model as an image's fill amount.

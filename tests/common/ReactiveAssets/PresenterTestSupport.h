@@ -19,13 +19,13 @@ public:
 
 class Model final : public IModel {
 public:
-    explicit Model(std::string label) : label(std::move(label)) {}
-    const std::string& Label() const override { return label; }
-    rx::Subject<std::string>& Changes() override { return changes; }
+    explicit Model(std::string label) : label_(std::move(label)) {}
+    const std::string& Label() const override { return label_; }
+    rx::Subject<std::string>& Changes() override { return changes_; }
 
 private:
-    std::string label;
-    rx::Subject<std::string> changes;
+    std::string label_;
+    rx::Subject<std::string> changes_;
 };
 
 class ModelReactiveAsset : public Kavo::ReactiveAssets::ReactiveAsset<IModel> {};

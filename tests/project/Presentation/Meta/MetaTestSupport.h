@@ -37,7 +37,7 @@ public:
     std::function<void()> onBurst;
 
     sys::Ref<rx::IReadOnlyReactiveProperty<std::int32_t>> OutstandingCount() const override {
-        return outstanding;
+        return outstanding_;
     }
     void AddConsumer(const sys::Ref<Kavo::FlyingIcons::IFlyingIconsBurstConsumer>&) override {}
     void RemoveConsumer(const sys::Ref<Kavo::FlyingIcons::IFlyingIconsBurstConsumer>&) override {}
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    sys::Ref<rx::ReactiveProperty<std::int32_t>> outstanding =
+    sys::Ref<rx::ReactiveProperty<std::int32_t>> outstanding_ =
         sys::MakeRef<rx::ReactiveProperty<std::int32_t>>(0);
 };
 

@@ -1,7 +1,8 @@
 // Awaiting a stream: ToTask completes with the next value of an observable that passes a predicate
 // (the current value counts for a reactive property, which delivers it on subscription), then
 // unsubscribes. An error of the stream or of the predicate fails the task; a stream that completes
-// first fails it with InvalidOperationException; the token cancels it at once.
+// first fails it with InvalidOperationException; the token cancels it at once. Only the stream
+// keeps the waiting observer: a stream dropped without completing frees it (the task never ends).
 #pragma once
 
 #include "rx/Core.h"
@@ -33,7 +34,8 @@ public:
             state_->TrySetCanceled();
             return;
         }
-        // Alive until it finishes, whoever else holds it.
+        // The source's hold keeps this alive while it waits: once the source is gone nothing can
+        // complete the task, so nothing else may keep this observer.
         self_ = self;
         std::weak_ptr<NextValueObserver> weak = self;
         registration_ = token_.Register([weak] {
@@ -52,7 +54,6 @@ public:
         }
         if (state_->IsCompleted()) {
             // Completed during Subscribe (a replayed current value): the handle came too late.
-            self_.reset();
             if (subscription) {
                 subscription->Dispose();
             }
@@ -97,7 +98,8 @@ private:
     // Unsubscribes and drops the token callback before the awaiters resume. The caller holds the
     // returned reference while it still uses this observer.
     [[nodiscard]] std::shared_ptr<NextValueObserver> Finish() {
-        auto self = std::move(self_);
+        auto self = self_.lock();
+        self_.reset();
         registration_.Dispose();
         if (auto subscription = std::move(subscription_)) {
             subscription->Dispose();
@@ -110,7 +112,7 @@ private:
     CancellationToken token_;
     CancellationTokenRegistration registration_;
     sys::Ref<rx::IDisposable> subscription_;
-    std::shared_ptr<NextValueObserver> self_;
+    std::weak_ptr<NextValueObserver> self_;
 };
 
 } // namespace detail

@@ -397,6 +397,18 @@ TEST_F(TaskTest, ToTaskOnAStreamThatRefusesToSubscribeThrowsAndKeepsNothing) {
     source.Cancel(); // the token no longer reaches the observer
 }
 
+TEST_F(TaskTest, ToTaskOnAStreamDroppedWithoutAValueKeepsNothingAlive) {
+    auto stream = sys::MakeRef<TestStream>();
+    auto marker = std::make_shared<int>(0);
+    const std::weak_ptr<int> waiting = marker;
+    auto next = ToTask(stream, [marker](const int&) { return true; });
+    marker.reset();
+    EXPECT_FALSE(waiting.expired()) << "the stream holds the wait";
+    stream.reset();
+    EXPECT_TRUE(waiting.expired());
+    EXPECT_FALSE(next.IsCompleted());
+}
+
 namespace {
 Task<> AfterFrames(int frames) {
     for (int i = 0; i < frames; ++i) {

@@ -104,7 +104,9 @@ private:
         }
         return source;
     }
-    template <class T> static tasks::Task<> Await(tasks::Task<T> task) { co_await task; }
+    // A view of the value's task, not a coroutine awaiting it: a coroutine frame would hold the
+    // wait, and the wait its awaiting frame, for ever once the source is gone without a value.
+    template <class T> static tasks::Task<> Await(const tasks::Task<T>& task) { return tasks::Task<>(task); }
     static tasks::Task<> Race(std::vector<Waiter> waiters, tasks::CancellationToken outer, bool all);
 };
 

@@ -55,6 +55,16 @@ TEST_F(OnboardingHelpersTest, APropertyCountsItsCurrentValueAndAnObservableOnlyI
     EXPECT_TRUE(onSubject.IsCompletedSuccessfully());
 }
 
+TEST_F(OnboardingHelpersTest, AWaitWhoseSourceIsGoneWithoutAValueKeepsNothingAlive) {
+    auto none = sys::MakeRef<rx::ReactiveProperty<sys::Ref<engine::Transform>>>();
+    auto wait = OnboardingHelpers::WaitFor<sys::Ref<engine::Transform>>(
+        none, [](const sys::Ref<engine::Transform>&) { return true; }, {});
+    const std::weak_ptr state = wait.State();
+    none.reset();
+    wait = {};
+    EXPECT_TRUE(state.expired());
+}
+
 TEST_F(OnboardingHelpersTest, WaitForAnyWithOneWaiterDoneEndsAtOnceAndCancelsTheOther) {
     GateWaiter other;
     auto any = OnboardingHelpers::WaitForAny({Done(), other.Make()});

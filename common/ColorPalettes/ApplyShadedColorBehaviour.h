@@ -8,14 +8,22 @@
 
 namespace Kavo::ColorPalettes {
 
-class ApplyShadedColorBehaviour : public engine::Behaviour {
+// The designer-set fields of ApplyShadedColorBehaviour, copied whole with its object.
+struct ApplyShadedColorBehaviourSettings {
+    ShadedColor color;
+    bool operator==(const ApplyShadedColorBehaviourSettings&) const = default;
+};
+
+class ApplyShadedColorBehaviour : public engine::Behaviour, public ApplyShadedColorBehaviourSettings {
 public:
     ApplyShadedColorBehaviour() = default;
     ApplyShadedColorBehaviour(const ApplyShadedColorBehaviour& other)
-        : sys::Object(other), engine::Behaviour(other), color(other.color) {}
+        : sys::Object(other), engine::Behaviour(other), ApplyShadedColorBehaviourSettings(other) {}
     ~ApplyShadedColorBehaviour() override { DisposeSubscription(); }
-
-    ShadedColor color;
+    const ApplyShadedColorBehaviourSettings& Settings() const { return *this; }
+    void SetSettings(const ApplyShadedColorBehaviourSettings& settings) {
+        static_cast<ApplyShadedColorBehaviourSettings&>(*this) = settings;
+    }
 
     const sys::Ref<ReactiveShadedColor>& ReactiveColor();
 

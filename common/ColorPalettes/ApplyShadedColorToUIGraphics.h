@@ -8,15 +8,24 @@
 
 namespace Kavo::ColorPalettes {
 
-class ApplyShadedColorToUIGraphics : public ApplyShadedColorBehaviour {
+// The designer-set fields of ApplyShadedColorToUIGraphics, copied whole with its object.
+struct ApplyShadedColorToUIGraphicsSettings {
+    std::vector<sys::Ref<engine::Graphic>> graphics;
+    bool operator==(const ApplyShadedColorToUIGraphicsSettings&) const = default;
+};
+
+class ApplyShadedColorToUIGraphics : public ApplyShadedColorBehaviour,
+                                     public ApplyShadedColorToUIGraphicsSettings {
 public:
     ApplyShadedColorToUIGraphics() = default;
     ApplyShadedColorToUIGraphics(const ApplyShadedColorToUIGraphics& other)
-        : sys::Object(other), ApplyShadedColorBehaviour(other), graphics(other.graphics) {}
+        : sys::Object(other), ApplyShadedColorBehaviour(other), ApplyShadedColorToUIGraphicsSettings(other) {}
     ENGINE_CLONEABLE(ApplyShadedColorToUIGraphics)
+    const ApplyShadedColorToUIGraphicsSettings& Settings() const { return *this; }
+    void SetSettings(const ApplyShadedColorToUIGraphicsSettings& settings) {
+        static_cast<ApplyShadedColorToUIGraphicsSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(graphics); }
-
-    std::vector<sys::Ref<engine::Graphic>> graphics;
 
     // The editor's reset hook: the graphic of the same object, if it has one.
     void Reset();

@@ -14,6 +14,7 @@ struct ShadedColor {
     ShadeType Shade = ShadeType::Shade50;
 
     engine::Color Value() const { return Config ? Config->Get(Shade) : engine::Color::white(); }
+    bool operator==(const ShadedColor&) const = default;
 };
 
 } // namespace Kavo::ColorPalettes

@@ -16,8 +16,20 @@
 
 namespace Kavo::Onboarding {
 
+// The designer-set fields of OnboardingDialoguePresenter, copied whole with its object.
+struct OnboardingDialoguePresenterSettings {
+    sys::Ref<UI::TextView> dialogueText;
+    sys::Ref<engine::Button> skipButton;
+    sys::Ref<Animations::ActiveHandler> inputBlocker;
+    sys::Ref<Animations::ActiveHandler> content;
+    sys::Ref<Animations::ActiveHandler> background;
+    sys::Ref<engine::RectTransform> textContainer;
+    bool operator==(const OnboardingDialoguePresenterSettings&) const = default;
+};
+
 class OnboardingDialoguePresenter
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<IOnboardingDialogueController> {
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<IOnboardingDialogueController>,
+      public OnboardingDialoguePresenterSettings {
 public:
     static constexpr int CharactersPerLine = 52;
     static constexpr float HeightPerLine = 67.5f;
@@ -30,9 +42,12 @@ public:
     OnboardingDialoguePresenter() = default;
     OnboardingDialoguePresenter(const OnboardingDialoguePresenter& other)
         : sys::Object(other), ReactiveAssetReferenceComponent<IOnboardingDialogueController>(other),
-          dialogueText(other.dialogueText), skipButton(other.skipButton), inputBlocker(other.inputBlocker),
-          content(other.content), background(other.background), textContainer(other.textContainer) {}
+          OnboardingDialoguePresenterSettings(other) {}
     ENGINE_CLONEABLE(OnboardingDialoguePresenter)
+    const OnboardingDialoguePresenterSettings& Settings() const { return *this; }
+    void SetSettings(const OnboardingDialoguePresenterSettings& settings) {
+        static_cast<OnboardingDialoguePresenterSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(dialogueText);
         map.Remap(skipButton);
@@ -41,13 +56,6 @@ public:
         map.Remap(background);
         map.Remap(textContainer);
     }
-
-    sys::Ref<UI::TextView> dialogueText;
-    sys::Ref<engine::Button> skipButton;
-    sys::Ref<Animations::ActiveHandler> inputBlocker;
-    sys::Ref<Animations::ActiveHandler> content;
-    sys::Ref<Animations::ActiveHandler> background;
-    sys::Ref<engine::RectTransform> textContainer;
 
     bool IsTyping() const { return typewriter_ != nullptr; }
 

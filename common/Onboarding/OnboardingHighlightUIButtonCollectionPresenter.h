@@ -13,9 +13,18 @@
 
 namespace Kavo::Onboarding {
 
+// The designer-set fields of OnboardingHighlightUIButtonCollectionPresenter, copied whole with its object.
+struct OnboardingHighlightUIButtonCollectionPresenterSettings {
+    sys::Ref<Animations::ActiveHandler> inputBlocker;
+    sys::Ref<Animations::ActiveHandler> background;
+    std::vector<sys::Ref<OnboardingHighlightUIButtonEntryPresenter>> buttonHighlights;
+    bool operator==(const OnboardingHighlightUIButtonCollectionPresenterSettings&) const = default;
+};
+
 class OnboardingHighlightUIButtonCollectionPresenter
     : public ReactiveAssets::ReactiveAssetReferenceComponent<IOnboardingHighlightUIButtonController>,
-      public engine::IPointerClickHandler {
+      public engine::IPointerClickHandler,
+      public OnboardingHighlightUIButtonCollectionPresenterSettings {
 public:
     static constexpr const char* NoFreeEntryWarning =
         "No more button highlights available! Consider increasing the pool size.";
@@ -24,18 +33,17 @@ public:
     OnboardingHighlightUIButtonCollectionPresenter(
         const OnboardingHighlightUIButtonCollectionPresenter& other)
         : sys::Object(other), ReactiveAssetReferenceComponent<IOnboardingHighlightUIButtonController>(other),
-          inputBlocker(other.inputBlocker), background(other.background),
-          buttonHighlights(other.buttonHighlights) {}
+          OnboardingHighlightUIButtonCollectionPresenterSettings(other) {}
     ENGINE_CLONEABLE(OnboardingHighlightUIButtonCollectionPresenter)
+    const OnboardingHighlightUIButtonCollectionPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const OnboardingHighlightUIButtonCollectionPresenterSettings& settings) {
+        static_cast<OnboardingHighlightUIButtonCollectionPresenterSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(inputBlocker);
         map.Remap(background);
         map.Remap(buttonHighlights);
     }
-
-    sys::Ref<Animations::ActiveHandler> inputBlocker;
-    sys::Ref<Animations::ActiveHandler> background;
-    std::vector<sys::Ref<OnboardingHighlightUIButtonEntryPresenter>> buttonHighlights;
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
 

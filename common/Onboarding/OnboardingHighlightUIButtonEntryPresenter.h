@@ -15,18 +15,31 @@
 
 namespace Kavo::Onboarding {
 
+// The designer-set fields of OnboardingHighlightUIButtonEntryPresenter, copied whole with its object.
+struct OnboardingHighlightUIButtonEntryPresenterSettings {
+    sys::Ref<engine::CanvasGroup> canvasGroup;
+    sys::Ref<engine::Graphic> fillGraphic;
+    sys::Ref<engine::Graphic> outlineGraphic;
+    sys::Ref<engine::Graphic> shineGraphic;
+    std::vector<sys::Ref<engine::UniformRoundedCorners>> uniformModifiers;
+    bool operator==(const OnboardingHighlightUIButtonEntryPresenterSettings&) const = default;
+};
+
 class OnboardingHighlightUIButtonEntryPresenter
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<OnboardingHighlightUIButtonConfig> {
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<OnboardingHighlightUIButtonConfig>,
+      public OnboardingHighlightUIButtonEntryPresenterSettings {
 public:
     static constexpr int SortingOrderWithBackground = 30001;
 
     OnboardingHighlightUIButtonEntryPresenter() = default;
     OnboardingHighlightUIButtonEntryPresenter(const OnboardingHighlightUIButtonEntryPresenter& other)
         : sys::Object(other), ReactiveAssetReferenceComponent<OnboardingHighlightUIButtonConfig>(other),
-          canvasGroup(other.canvasGroup), fillGraphic(other.fillGraphic),
-          outlineGraphic(other.outlineGraphic), shineGraphic(other.shineGraphic),
-          uniformModifiers(other.uniformModifiers) {}
+          OnboardingHighlightUIButtonEntryPresenterSettings(other) {}
     ENGINE_CLONEABLE(OnboardingHighlightUIButtonEntryPresenter)
+    const OnboardingHighlightUIButtonEntryPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const OnboardingHighlightUIButtonEntryPresenterSettings& settings) {
+        static_cast<OnboardingHighlightUIButtonEntryPresenterSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(canvasGroup);
         map.Remap(fillGraphic);
@@ -34,12 +47,6 @@ public:
         map.Remap(shineGraphic);
         map.Remap(uniformModifiers);
     }
-
-    sys::Ref<engine::CanvasGroup> canvasGroup;
-    sys::Ref<engine::Graphic> fillGraphic;
-    sys::Ref<engine::Graphic> outlineGraphic;
-    sys::Ref<engine::Graphic> shineGraphic;
-    std::vector<sys::Ref<engine::UniformRoundedCorners>> uniformModifiers;
 
     const std::shared_ptr<tween::Sequence>& HighlightSequence() const { return highlightSequence_; }
 

@@ -18,26 +18,47 @@
 
 namespace Kavo::Onboarding {
 
+// The designer-set fields of OnboardingPointerView, copied whole with its object.
+struct OnboardingPointerViewSettings {
+    sys::Ref<engine::RectTransform> Transform;
+    sys::Ref<engine::RectTransform> PointerTransform;
+    sys::Ref<UI::TextView> Text;
+    bool operator==(const OnboardingPointerViewSettings&) const = default;
+};
+
 // One pointer's drawing: the view's rectangle, the arrow inside it and the caption.
-class OnboardingPointerView : public engine::Behaviour {
+class OnboardingPointerView : public engine::Behaviour, public OnboardingPointerViewSettings {
 public:
     OnboardingPointerView() = default;
     OnboardingPointerView(const OnboardingPointerView& other)
-        : sys::Object(other), engine::Behaviour(other), Transform(other.Transform),
-          PointerTransform(other.PointerTransform), Text(other.Text) {}
+        : sys::Object(other), engine::Behaviour(other), OnboardingPointerViewSettings(other) {}
     ENGINE_CLONEABLE(OnboardingPointerView)
+    // The view's rectangle, not the component's own transform.
+    using OnboardingPointerViewSettings::Transform;
+    const OnboardingPointerViewSettings& Settings() const { return *this; }
+    void SetSettings(const OnboardingPointerViewSettings& settings) {
+        static_cast<OnboardingPointerViewSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(Transform);
         map.Remap(PointerTransform);
         map.Remap(Text);
     }
-
-    sys::Ref<engine::RectTransform> Transform;
-    sys::Ref<engine::RectTransform> PointerTransform;
-    sys::Ref<UI::TextView> Text;
 };
 
-class OnboardingPointerPresenter : public engine::Behaviour, public engine::IPointerClickHandler {
+// The designer-set fields of OnboardingPointerPresenter, copied whole with its object.
+struct OnboardingPointerPresenterSettings {
+    sys::Ref<engine::Canvas> canvas;
+    sys::Ref<Cameras::CameraReactiveAsset> activeCamera;
+    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<OnboardingPointerController>> controller;
+    std::vector<sys::Ref<OnboardingPointerView>> pointers;
+    sys::Ref<engine::Graphic> inputBlocker;
+    bool operator==(const OnboardingPointerPresenterSettings&) const = default;
+};
+
+class OnboardingPointerPresenter : public engine::Behaviour,
+                                   public engine::IPointerClickHandler,
+                                   public OnboardingPointerPresenterSettings {
 public:
     static constexpr const char* NonOrthographicCameraError = "Non-orthographic cameras are not supported";
     static constexpr const char* NoFreeViewWarning =
@@ -45,21 +66,17 @@ public:
 
     OnboardingPointerPresenter() = default;
     OnboardingPointerPresenter(const OnboardingPointerPresenter& other)
-        : sys::Object(other), engine::Behaviour(other), canvas(other.canvas),
-          activeCamera(other.activeCamera), controller(other.controller), pointers(other.pointers),
-          inputBlocker(other.inputBlocker) {}
+        : sys::Object(other), engine::Behaviour(other), OnboardingPointerPresenterSettings(other) {}
     ENGINE_CLONEABLE(OnboardingPointerPresenter)
+    const OnboardingPointerPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const OnboardingPointerPresenterSettings& settings) {
+        static_cast<OnboardingPointerPresenterSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(canvas);
         map.Remap(pointers);
         map.Remap(inputBlocker);
     }
-
-    sys::Ref<engine::Canvas> canvas;
-    sys::Ref<Cameras::CameraReactiveAsset> activeCamera;
-    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<OnboardingPointerController>> controller;
-    std::vector<sys::Ref<OnboardingPointerView>> pointers;
-    sys::Ref<engine::Graphic> inputBlocker;
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
 

@@ -15,6 +15,7 @@ struct BuyIAPButtonSettings {
     sys::Ref<engine::Button> button;
     sys::Ref<InAppPurchase> iap;
     sys::Ref<UI::TextView> priceView;
+    bool operator==(const BuyIAPButtonSettings&) const = default;
 };
 
 class BuyIAPButton : public engine::Behaviour {
@@ -23,6 +24,8 @@ public:
     BuyIAPButton(const BuyIAPButton& other)
         : sys::Object(other), engine::Behaviour(other), settings(other.settings) {}
     ENGINE_CLONEABLE(BuyIAPButton)
+    const BuyIAPButtonSettings& Settings() const { return settings; }
+    void SetSettings(const BuyIAPButtonSettings& value) { settings = value; }
     ~BuyIAPButton() override { subscriptions_.Clear(); }
 
     BuyIAPButtonSettings settings;

@@ -14,23 +14,8 @@
 
 namespace Kavo::Marbleshot::LuckyDraw::Presentation {
 
-class LuckyDrawItemProbabilityPresenter final
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<LuckyDrawProbabilityEntry> {
-public:
-    LuckyDrawItemProbabilityPresenter() = default;
-    LuckyDrawItemProbabilityPresenter(const LuckyDrawItemProbabilityPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other),
-          inventoryItemPresentationProvider(other.inventoryItemPresentationProvider), icon(other.icon),
-          amountLabel(other.amountLabel), nameLabel(other.nameLabel),
-          probabilityLabel(other.probabilityLabel), button(other.button), infoLabel(other.infoLabel),
-          claimedOverlay(other.claimedOverlay), outlineImage(other.outlineImage), baseImage(other.baseImage),
-          colors(other.colors) {}
-    ENGINE_CLONEABLE(LuckyDrawItemProbabilityPresenter)
-    void RemapReferences(const engine::CloneMap& map) override {
-        map.Remap(icon, amountLabel, nameLabel, probabilityLabel, button, infoLabel, claimedOverlay,
-                  outlineImage, baseImage);
-    }
-
+// The designer-set fields of LuckyDrawItemProbabilityPresenter, copied whole with its object.
+struct LuckyDrawItemProbabilityPresenterSettings {
     sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<Inventory::IInventoryItemPresentationProvider>>
         inventoryItemPresentationProvider;
     sys::Ref<engine::Image> icon;
@@ -43,6 +28,26 @@ public:
     sys::Ref<engine::Image> outlineImage;
     sys::Ref<engine::Image> baseImage;
     RarityColors colors;
+    bool operator==(const LuckyDrawItemProbabilityPresenterSettings&) const = default;
+};
+
+class LuckyDrawItemProbabilityPresenter final
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<LuckyDrawProbabilityEntry>,
+      public LuckyDrawItemProbabilityPresenterSettings {
+public:
+    LuckyDrawItemProbabilityPresenter() = default;
+    LuckyDrawItemProbabilityPresenter(const LuckyDrawItemProbabilityPresenter& other)
+        : sys::Object(other), ReactiveAssetReferenceComponent(other),
+          LuckyDrawItemProbabilityPresenterSettings(other) {}
+    ENGINE_CLONEABLE(LuckyDrawItemProbabilityPresenter)
+    const LuckyDrawItemProbabilityPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const LuckyDrawItemProbabilityPresenterSettings& settings) {
+        static_cast<LuckyDrawItemProbabilityPresenterSettings&>(*this) = settings;
+    }
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(icon, amountLabel, nameLabel, probabilityLabel, button, infoLabel, claimedOverlay,
+                  outlineImage, baseImage);
+    }
 
 protected:
     void OnModelChanged(const LuckyDrawProbabilityEntry& entry) override;

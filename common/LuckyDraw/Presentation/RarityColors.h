@@ -21,6 +21,7 @@ struct RarityColors {
     engine::Color baseColorEpic{0.40f, 0.18f, 0.52f, 1.0f};
     engine::Color outlineColorLegendary{0.98f, 0.78f, 0.25f, 1.0f};
     engine::Color baseColorLegendary{0.55f, 0.38f, 0.08f, 1.0f};
+    bool operator==(const RarityColors&) const = default;
 
     // ArgumentOutOfRangeException for a value that is no rarity.
     void Apply(Kavo::LuckyDraw::LuckyDrawItemConfig::Rarity rarity, engine::Image* outline,

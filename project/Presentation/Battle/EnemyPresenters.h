@@ -32,14 +32,24 @@ template <class T> AssetRef<T> CopyAssetRef(const AssetRef<T>& other) {
     return other ? sys::MakeRef<ReactiveAssets::ReactiveAssetReference<T>>(*other) : nullptr;
 }
 
-class EnemyConfigPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Enemies::EnemyConfig> {
+// The designer-set fields of EnemyConfigPresenter, copied whole with its object.
+struct EnemyConfigPresenterSettings {
+    std::vector<sys::Ref<engine::SpriteRenderer>> enemySprites;
+    bool operator==(const EnemyConfigPresenterSettings&) const = default;
+};
+
+class EnemyConfigPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Enemies::EnemyConfig>,
+                             public EnemyConfigPresenterSettings {
 public:
     EnemyConfigPresenter() = default;
     EnemyConfigPresenter(const EnemyConfigPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), enemySprites(other.enemySprites) {}
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), EnemyConfigPresenterSettings(other) {}
     ENGINE_CLONEABLE(EnemyConfigPresenter)
+    const EnemyConfigPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const EnemyConfigPresenterSettings& settings) {
+        static_cast<EnemyConfigPresenterSettings&>(*this) = settings;
+    }
 
-    std::vector<sys::Ref<engine::SpriteRenderer>> enemySprites;
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(enemySprites); }
 
 protected:
@@ -116,18 +126,28 @@ private:
     std::shared_ptr<tween::Sequence> animationSequence_;
 };
 
+// The designer-set fields of EnemyCollectionPresenter, copied whole with its object.
+struct EnemyCollectionPresenterSettings {
+    std::vector<sys::Ref<EnemyPresenter>> enemyPresenters;
+    bool operator==(const EnemyCollectionPresenterSettings&) const = default;
+};
+
 // Hands out the scene's enemy presenters, one per active enemy of the waves. An empty pool grows by
 // copying its first presenter; a scene without any presenter is reported when it is built.
 class EnemyCollectionPresenter
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<Level::ILevelWaveController> {
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<Level::ILevelWaveController>,
+      public EnemyCollectionPresenterSettings {
 public:
     EnemyCollectionPresenter() = default;
     EnemyCollectionPresenter(const EnemyCollectionPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), enemyPresenters(other.enemyPresenters) {
-    }
+        : sys::Object(other), ReactiveAssetReferenceComponent(other),
+          EnemyCollectionPresenterSettings(other) {}
     ENGINE_CLONEABLE(EnemyCollectionPresenter)
+    const EnemyCollectionPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const EnemyCollectionPresenterSettings& settings) {
+        static_cast<EnemyCollectionPresenterSettings&>(*this) = settings;
+    }
 
-    std::vector<sys::Ref<EnemyPresenter>> enemyPresenters;
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(enemyPresenters); }
 
     sys::Ref<EnemyPresenter> PresenterOf(const sys::Ref<Enemies::IEnemy>& enemy) const;

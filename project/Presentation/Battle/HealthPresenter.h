@@ -19,21 +19,28 @@ namespace Kavo::Ringfort::Presentation {
 
 using FloatPresenter = ReactiveAssets::ReactiveAssetReferenceComponent<float>;
 
-class HealthPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Health::IHealthController> {
+// The designer-set fields of HealthPresenter, copied whole with its object.
+struct HealthPresenterSettings {
+    sys::Ref<FloatPresenter> healthSlider;
+    sys::Ref<UI::TextView> healthText;
+    std::vector<sys::Ref<engine::Graphic>> flashGraphics;
+    std::vector<sys::Ref<engine::SpriteRenderer>> flashRenderers;
+    bool operator==(const HealthPresenterSettings&) const = default;
+};
+
+class HealthPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Health::IHealthController>,
+                        public HealthPresenterSettings {
 public:
     static constexpr float FlashDuration = 0.5f;
 
     HealthPresenter() = default;
     HealthPresenter(const HealthPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), healthSlider(other.healthSlider),
-          healthText(other.healthText), flashGraphics(other.flashGraphics),
-          flashRenderers(other.flashRenderers) {}
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), HealthPresenterSettings(other) {}
     ENGINE_CLONEABLE(HealthPresenter)
-
-    sys::Ref<FloatPresenter> healthSlider;
-    sys::Ref<UI::TextView> healthText;
-    std::vector<sys::Ref<engine::Graphic>> flashGraphics;
-    std::vector<sys::Ref<engine::SpriteRenderer>> flashRenderers;
+    const HealthPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const HealthPresenterSettings& settings) {
+        static_cast<HealthPresenterSettings&>(*this) = settings;
+    }
 
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(healthSlider, healthText);
@@ -60,17 +67,25 @@ private:
     int flashCount_ = 0;
 };
 
+// The designer-set fields of PlayerHealthPresenter, copied whole with its object.
+struct PlayerHealthPresenterSettings {
+    sys::Ref<HealthPresenter> healthPresenter;
+    bool operator==(const PlayerHealthPresenterSettings&) const = default;
+};
+
 // The player's health in the HUD: the level's health given to a health presenter.
-class PlayerHealthPresenter
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<Level::ILevelController> {
+class PlayerHealthPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Level::ILevelController>,
+                              public PlayerHealthPresenterSettings {
 public:
     PlayerHealthPresenter() = default;
     PlayerHealthPresenter(const PlayerHealthPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), healthPresenter(other.healthPresenter) {
-    }
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), PlayerHealthPresenterSettings(other) {}
     ENGINE_CLONEABLE(PlayerHealthPresenter)
+    const PlayerHealthPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const PlayerHealthPresenterSettings& settings) {
+        static_cast<PlayerHealthPresenterSettings&>(*this) = settings;
+    }
 
-    sys::Ref<HealthPresenter> healthPresenter;
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(healthPresenter); }
 
 protected:

@@ -20,41 +20,63 @@
 
 namespace Kavo::Ringfort::Presentation {
 
-class HeroConfigPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Heroes::HeroConfig> {
-public:
-    HeroConfigPresenter() = default;
-    HeroConfigPresenter(const HeroConfigPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), nameTexts(other.nameTexts),
-          uiIcons(other.uiIcons), backSprites(other.backSprites), weaponSprites(other.weaponSprites) {}
-    ENGINE_CLONEABLE(HeroConfigPresenter)
-
+// The designer-set fields of HeroConfigPresenter, copied whole with its object.
+struct HeroConfigPresenterSettings {
     std::vector<sys::Ref<UI::TextView>> nameTexts;
     std::vector<sys::Ref<engine::Image>> uiIcons;
     std::vector<sys::Ref<engine::SpriteRenderer>> backSprites;
     std::vector<sys::Ref<engine::SpriteRenderer>> weaponSprites;
+    bool operator==(const HeroConfigPresenterSettings&) const = default;
+};
+
+class HeroConfigPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Heroes::HeroConfig>,
+                            public HeroConfigPresenterSettings {
+public:
+    HeroConfigPresenter() = default;
+    HeroConfigPresenter(const HeroConfigPresenter& other)
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), HeroConfigPresenterSettings(other) {}
+    ENGINE_CLONEABLE(HeroConfigPresenter)
+    const HeroConfigPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const HeroConfigPresenterSettings& settings) {
+        static_cast<HeroConfigPresenterSettings&>(*this) = settings;
+    }
+
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
     void OnModelChanged(const sys::Ref<Heroes::HeroConfig>& model) override;
 };
 
+// A projectile skill's muzzle flash on the hero.
+struct HeroShootingPresentationConfig {
+    std::string ProjectileSkillId;
+    sys::Ref<engine::ParticleSystem> MuzzlFlash;
+    void PlayMuzzleFlash() const;
+    bool operator==(const HeroShootingPresentationConfig&) const = default;
+};
+
+// The designer-set fields of HeroShootingPresenter, copied whole with its object.
+struct HeroShootingPresenterSettings {
+    sys::Ref<engine::Transform> weaponPivot;
+    std::vector<HeroShootingPresentationConfig> presentationConfigs;
+    bool operator==(const HeroShootingPresenterSettings&) const = default;
+};
+
 class HeroShootingPresenter
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<Projectiles::ProjectileSkillController> {
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<Projectiles::ProjectileSkillController>,
+      public HeroShootingPresenterSettings {
 public:
-    struct PresentationConfig {
-        std::string ProjectileSkillId;
-        sys::Ref<engine::ParticleSystem> MuzzlFlash;
-        void PlayMuzzleFlash() const;
-    };
+    using PresentationConfig = HeroShootingPresentationConfig;
 
     HeroShootingPresenter() = default;
     HeroShootingPresenter(const HeroShootingPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), weaponPivot(other.weaponPivot),
-          presentationConfigs(other.presentationConfigs) {}
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), HeroShootingPresenterSettings(other) {}
     ENGINE_CLONEABLE(HeroShootingPresenter)
+    const HeroShootingPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const HeroShootingPresenterSettings& settings) {
+        static_cast<HeroShootingPresenterSettings&>(*this) = settings;
+    }
 
-    sys::Ref<engine::Transform> weaponPivot;
-    std::vector<PresentationConfig> presentationConfigs;
     void RemapReferences(const engine::CloneMap& map) override;
 
 protected:
@@ -67,16 +89,25 @@ private:
     std::set<std::string> reportedMissing_;
 };
 
-class HeroPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Heroes::IHero> {
+// The designer-set fields of HeroPresenter, copied whole with its object.
+struct HeroPresenterSettings {
+    sys::Ref<HeroConfigPresenter> configPresenter;
+    sys::Ref<HeroShootingPresenter> shootingPresenter;
+    bool operator==(const HeroPresenterSettings&) const = default;
+};
+
+class HeroPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Heroes::IHero>,
+                      public HeroPresenterSettings {
 public:
     HeroPresenter() = default;
     HeroPresenter(const HeroPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), configPresenter(other.configPresenter),
-          shootingPresenter(other.shootingPresenter) {}
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), HeroPresenterSettings(other) {}
     ENGINE_CLONEABLE(HeroPresenter)
+    const HeroPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const HeroPresenterSettings& settings) {
+        static_cast<HeroPresenterSettings&>(*this) = settings;
+    }
 
-    sys::Ref<HeroConfigPresenter> configPresenter;
-    sys::Ref<HeroShootingPresenter> shootingPresenter;
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(configPresenter, shootingPresenter);
     }

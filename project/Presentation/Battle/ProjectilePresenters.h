@@ -34,21 +34,30 @@ public:
                            ReturnProjectileToPool returnToPool) = 0;
 };
 
+// The designer-set fields of ProjectilePresenter, copied whole with its object.
+struct ProjectilePresenterSettings {
+    sys::Ref<engine::Rigidbody2D> rb;
+    sys::Ref<engine::Collider2D> collider;
+    sys::Ref<engine::GameObject> visuals;
+    bool operator==(const ProjectilePresenterSettings&) const = default;
+};
+
 class ProjectilePresenter
     : public ReactiveAssets::ReactiveAssetReferenceComponent<Projectiles::ProjectileSkillController>,
       public Projectiles::IProjectile,
       public IPooleableProjectile,
-      public engine::ITriggerEnter2DHandler {
+      public engine::ITriggerEnter2DHandler,
+      public ProjectilePresenterSettings {
 public:
     ProjectilePresenter() = default;
     ProjectilePresenter(const ProjectilePresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), rb(other.rb), collider(other.collider),
-          visuals(other.visuals) {}
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), ProjectilePresenterSettings(other) {}
     ENGINE_CLONEABLE(ProjectilePresenter)
+    const ProjectilePresenterSettings& Settings() const { return *this; }
+    void SetSettings(const ProjectilePresenterSettings& settings) {
+        static_cast<ProjectilePresenterSettings&>(*this) = settings;
+    }
 
-    sys::Ref<engine::Rigidbody2D> rb;
-    sys::Ref<engine::Collider2D> collider;
-    sys::Ref<engine::GameObject> visuals;
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(rb, collider, visuals); }
 
     void OnSpawned(engine::Vector2 startPosition, engine::Vector2 lookDirection, float speed,
@@ -121,16 +130,26 @@ public:
     sys::Ref<ProjectileFactory> Create() const { return sys::MakeRef<ProjectileFactory>(ProjectileConfigs); }
 };
 
+// The designer-set fields of GunnerVFXPresenter, copied whole with its object.
+struct GunnerVFXPresenterSettings {
+    sys::Ref<engine::ParticleSystem> hitParticles;
+    bool operator==(const GunnerVFXPresenterSettings&) const = default;
+};
+
 // Hit particles where the gunner's bullets land.
 class GunnerVFXPresenter
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<Heroes::IHeroSpawnController> {
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<Heroes::IHeroSpawnController>,
+      public GunnerVFXPresenterSettings {
 public:
     GunnerVFXPresenter() = default;
     GunnerVFXPresenter(const GunnerVFXPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), hitParticles(other.hitParticles) {}
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), GunnerVFXPresenterSettings(other) {}
     ENGINE_CLONEABLE(GunnerVFXPresenter)
+    const GunnerVFXPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const GunnerVFXPresenterSettings& settings) {
+        static_cast<GunnerVFXPresenterSettings&>(*this) = settings;
+    }
 
-    sys::Ref<engine::ParticleSystem> hitParticles;
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(hitParticles); }
 
 protected:
@@ -145,18 +164,27 @@ private:
     std::map<const Heroes::IHero*, sys::Ref<rx::IDisposable>> heroDisposables_;
 };
 
+// The designer-set fields of FlamerVFXPresenter, copied whole with its object.
+struct FlamerVFXPresenterSettings {
+    sys::Ref<engine::ParticleSystem> smallExplosion;
+    sys::Ref<engine::ParticleSystem> bigExplosion;
+    bool operator==(const FlamerVFXPresenterSettings&) const = default;
+};
+
 // Explosions where the flamer's shots land: the small one without radius, the big one scaled to it.
 class FlamerVFXPresenter
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<Heroes::IHeroSpawnController> {
+    : public ReactiveAssets::ReactiveAssetReferenceComponent<Heroes::IHeroSpawnController>,
+      public FlamerVFXPresenterSettings {
 public:
     FlamerVFXPresenter() = default;
     FlamerVFXPresenter(const FlamerVFXPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), smallExplosion(other.smallExplosion),
-          bigExplosion(other.bigExplosion) {}
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), FlamerVFXPresenterSettings(other) {}
     ENGINE_CLONEABLE(FlamerVFXPresenter)
+    const FlamerVFXPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const FlamerVFXPresenterSettings& settings) {
+        static_cast<FlamerVFXPresenterSettings&>(*this) = settings;
+    }
 
-    sys::Ref<engine::ParticleSystem> smallExplosion;
-    sys::Ref<engine::ParticleSystem> bigExplosion;
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(smallExplosion, bigExplosion); }
 
 protected:

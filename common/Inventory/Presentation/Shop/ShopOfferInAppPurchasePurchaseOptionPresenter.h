@@ -8,22 +8,31 @@
 
 namespace Kavo::Shop::Presentation {
 
+// The designer-set fields of ShopOfferInAppPurchasePurchaseOptionPresenter, copied whole with its object.
+struct ShopOfferInAppPurchasePurchaseOptionPresenterSettings {
+    sys::Ref<UI::TextView> costText;
+    bool operator==(const ShopOfferInAppPurchasePurchaseOptionPresenterSettings&) const = default;
+};
+
 class ShopOfferInAppPurchasePurchaseOptionPresenter final
-    : public ShopOfferPurchaseOptionPresenter<InAppPurchasePurchaseOption> {
+    : public ShopOfferPurchaseOptionPresenter<InAppPurchasePurchaseOption>,
+      public ShopOfferInAppPurchasePurchaseOptionPresenterSettings {
     using Base = ShopOfferPurchaseOptionPresenter<InAppPurchasePurchaseOption>;
 
 public:
     ShopOfferInAppPurchasePurchaseOptionPresenter() = default;
     ShopOfferInAppPurchasePurchaseOptionPresenter(const ShopOfferInAppPurchasePurchaseOptionPresenter& other)
-        : sys::Object(other), Base(other), costText(other.costText) {}
+        : sys::Object(other), Base(other), ShopOfferInAppPurchasePurchaseOptionPresenterSettings(other) {}
     ENGINE_CLONEABLE(ShopOfferInAppPurchasePurchaseOptionPresenter)
+    const ShopOfferInAppPurchasePurchaseOptionPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const ShopOfferInAppPurchasePurchaseOptionPresenterSettings& settings) {
+        static_cast<ShopOfferInAppPurchasePurchaseOptionPresenterSettings&>(*this) = settings;
+    }
     ~ShopOfferInAppPurchasePurchaseOptionPresenter() override { priceSubscription_.Clear(); }
     void RemapReferences(const engine::CloneMap& map) override {
         Base::RemapReferences(map);
         map.Remap(costText);
     }
-
-    sys::Ref<UI::TextView> costText;
 
 protected:
     void OnPurchaseOptionChanged(const sys::Ref<InAppPurchasePurchaseOption>& purchaseOption) override;

@@ -13,27 +13,34 @@
 
 namespace Kavo::Shop::Presentation {
 
-class ShopOfferView : public ReactiveAssets::ReactiveAssetReferenceComponent<ShopOfferController> {
-public:
-    ShopOfferView() = default;
-    ShopOfferView(const ShopOfferView& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent(other), titleText(other.titleText),
-          rewardPresenters(other.rewardPresenters), purchaseOptionPresenters(other.purchaseOptionPresenters),
-          requirementPresenters(other.requirementPresenters) {}
-    ENGINE_CLONEABLE(ShopOfferView)
-    void RemapReferences(const engine::CloneMap& map) override {
-        map.Remap(titleText);
-        map.Remap(rewardPresenters);
-        map.Remap(purchaseOptionPresenters);
-        map.Remap(requirementPresenters);
-    }
-
+// The designer-set fields of ShopOfferView, copied whole with its object.
+struct ShopOfferViewSettings {
     // Optional: the offer's display title.
     sys::Ref<UI::TextView> titleText;
     std::vector<sys::Ref<ShopOfferRewardPresenterBase>> rewardPresenters;
     // Presenters of the option kinds: currency (int, float), in-app, advert and free.
     std::vector<sys::Ref<engine::Component>> purchaseOptionPresenters;
     std::vector<sys::Ref<PurchaseOptionRequirementsPresenterBase>> requirementPresenters;
+    bool operator==(const ShopOfferViewSettings&) const = default;
+};
+
+class ShopOfferView : public ReactiveAssets::ReactiveAssetReferenceComponent<ShopOfferController>,
+                      public ShopOfferViewSettings {
+public:
+    ShopOfferView() = default;
+    ShopOfferView(const ShopOfferView& other)
+        : sys::Object(other), ReactiveAssetReferenceComponent(other), ShopOfferViewSettings(other) {}
+    ENGINE_CLONEABLE(ShopOfferView)
+    const ShopOfferViewSettings& Settings() const { return *this; }
+    void SetSettings(const ShopOfferViewSettings& settings) {
+        static_cast<ShopOfferViewSettings&>(*this) = settings;
+    }
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(titleText);
+        map.Remap(rewardPresenters);
+        map.Remap(purchaseOptionPresenters);
+        map.Remap(requirementPresenters);
+    }
 
 protected:
     void OnModelChanged(const sys::Ref<ShopOfferController>& offer) override;

@@ -27,6 +27,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/ui/UniformRoundedCorners.h"
+#include "support/ComponentSettingsRows.h"
 #include "support/HeadlessEngine.h"
 
 #include <functional>
@@ -40,60 +41,17 @@ using namespace engine;
 
 namespace {
 
-template <class Level> using SettingsOf = std::decay_t<decltype(std::declval<const Level&>().Settings())>;
+using testsupport::SettingsCase;
+using testsupport::SettingsOf;
+using testsupport::WithLive;
 
-struct SettingsCase {
-    std::string name;
-    // A template object holding the component, every setting away from its default.
-    std::function<sys::Ref<Component>()> make;
-    // The copy's settings are the ones the original was given, at every level of its class.
-    std::function<void(const Component& copy)> expectSame;
-    // Live state given to the original before the copy, and what the copy has instead.
-    std::function<void(Component& original)> live = [](Component&) {};
-    std::function<void(Component& copy)> expectFresh = [](Component&) {};
-};
-
-template <class T> sys::Ref<T> AddTo(const sys::Ref<GameObject>& object) {
-    auto existing = object->GetComponent<T>();
-    return existing ? existing : object->AddComponent<T>();
-}
-
-template <class Level> void ExpectAwayFromDefaults(const SettingsOf<Level>& settings) {
-    EXPECT_NE(settings, SettingsOf<Level>{});
-}
-
-template <class Level, class T> void ExpectSettings(const T& component, const SettingsOf<Level>& settings) {
-    EXPECT_EQ(component.Level::Settings(), settings);
-}
-
-// `Levels` are the classes of T's line that own a settings struct, set in this order; `settings` has
-// one per level.
+// A UI object (with a rect), as most of these need one; a plain transform for the transform.
 template <class T, class... Levels> SettingsCase Row(std::string name, SettingsOf<Levels>... settings) {
-    SettingsCase row;
-    row.name = std::move(name);
-    row.make = [=]() -> sys::Ref<Component> {
-        // A UI object (with a rect), as most of these need one; a plain transform for the transform.
-        auto object =
-            std::is_same_v<T, Transform> ? GameObject::Create("Template") : CreateUIObject("Template");
-        auto component = AddTo<T>(object);
-        (component->Levels::SetSettings(settings), ...);
-        (ExpectAwayFromDefaults<Levels>(settings), ...);
-        // The setters kept every value as given, so the row really is away from the defaults.
-        (ExpectSettings<Levels>(*component, settings), ...);
-        return component;
-    };
-    row.expectSame = [=](const Component& copy) {
-        const auto& component = dynamic_cast<const T&>(copy);
-        (ExpectSettings<Levels>(component, settings), ...);
-    };
-    return row;
-}
-
-template <class T>
-SettingsCase WithLive(SettingsCase row, std::function<void(T&)> live, std::function<void(T&)> expectFresh) {
-    row.live = [live](Component& original) { live(dynamic_cast<T&>(original)); };
-    row.expectFresh = [expectFresh](Component& copy) { expectFresh(dynamic_cast<T&>(copy)); };
-    return row;
+    return testsupport::SettingsRow<T, Levels...>(
+        [] {
+            return std::is_same_v<T, Transform> ? GameObject::Create("Template") : CreateUIObject("Template");
+        },
+        std::move(name), settings...);
 }
 
 class ComponentSettingsTest : public ::testing::Test, public testsupport::HeadlessEngine {
@@ -337,16 +295,7 @@ protected:
 };
 
 TEST_F(ComponentSettingsTest, InstantiateCopiesSettingsWholeAndNoLiveState) {
-    for (auto& row : Cases()) {
-        SCOPED_TRACE(row.name);
-        auto original = row.make();
-        row.live(*original);
-        auto copy = Instantiate(original);
-        ASSERT_NE(copy, nullptr);
-        ASSERT_NE(copy, original);
-        row.expectSame(*copy);
-        row.expectFresh(*copy);
-    }
+    testsupport::ExpectInstantiateCopiesSettings(Cases());
 }
 
 } // namespace

@@ -12,21 +12,8 @@
 
 namespace Kavo::Shop::Presentation {
 
-class DailyPurchaseOptionRequirementPresenter final
-    : public PurchaseOptionRequirementsPresenter<DailyPurchaseOptionRequirement> {
-public:
-    DailyPurchaseOptionRequirementPresenter() = default;
-    DailyPurchaseOptionRequirementPresenter(const DailyPurchaseOptionRequirementPresenter& other)
-        : sys::Object(other), PurchaseOptionRequirementsPresenter(other),
-          isAvailableText(other.isAvailableText), timeUntilAvailableText(other.timeUntilAvailableText),
-          isUnavailableObject(other.isUnavailableObject), timeProvider(other.timeProvider) {}
-    ENGINE_CLONEABLE(DailyPurchaseOptionRequirementPresenter)
-    ~DailyPurchaseOptionRequirementPresenter() override { disposables_.Clear(); }
-    void RemapReferences(const engine::CloneMap& map) override {
-        map.Remap(isAvailableText, isUnavailableObject);
-        map.Remap(timeUntilAvailableText);
-    }
-
+// The designer-set fields of DailyPurchaseOptionRequirementPresenter, copied whole with its object.
+struct DailyPurchaseOptionRequirementPresenterSettings {
     // Required: shown while the option can be used.
     sys::Ref<engine::GameObject> isAvailableText;
     // Optional: the time left while it cannot.
@@ -34,6 +21,27 @@ public:
     // Optional: shown while it cannot.
     sys::Ref<engine::GameObject> isUnavailableObject;
     sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<TimeProviders::ITimeProvider>> timeProvider;
+    bool operator==(const DailyPurchaseOptionRequirementPresenterSettings&) const = default;
+};
+
+class DailyPurchaseOptionRequirementPresenter final
+    : public PurchaseOptionRequirementsPresenter<DailyPurchaseOptionRequirement>,
+      public DailyPurchaseOptionRequirementPresenterSettings {
+public:
+    DailyPurchaseOptionRequirementPresenter() = default;
+    DailyPurchaseOptionRequirementPresenter(const DailyPurchaseOptionRequirementPresenter& other)
+        : sys::Object(other), PurchaseOptionRequirementsPresenter(other),
+          DailyPurchaseOptionRequirementPresenterSettings(other) {}
+    ENGINE_CLONEABLE(DailyPurchaseOptionRequirementPresenter)
+    const DailyPurchaseOptionRequirementPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const DailyPurchaseOptionRequirementPresenterSettings& settings) {
+        static_cast<DailyPurchaseOptionRequirementPresenterSettings&>(*this) = settings;
+    }
+    ~DailyPurchaseOptionRequirementPresenter() override { disposables_.Clear(); }
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(isAvailableText, isUnavailableObject);
+        map.Remap(timeUntilAvailableText);
+    }
 
     // Set up again, it lets the previous requirement go.
     void SetUp(const sys::Ref<DailyPurchaseOptionRequirement>& requirement) override;

@@ -12,26 +12,34 @@
 
 namespace Kavo::Shop::Presentation {
 
-class TimedPurchaseOptionRequirementPresenter final
-    : public PurchaseOptionRequirementsPresenter<TimedPurchaseOptionRequirement> {
-public:
-    TimedPurchaseOptionRequirementPresenter() = default;
-    TimedPurchaseOptionRequirementPresenter(const TimedPurchaseOptionRequirementPresenter& other)
-        : sys::Object(other), PurchaseOptionRequirementsPresenter(other),
-          isAvailableText(other.isAvailableText), timeUntilAvailableText(other.timeUntilAvailableText),
-          timeProvider(other.timeProvider) {}
-    ENGINE_CLONEABLE(TimedPurchaseOptionRequirementPresenter)
-    ~TimedPurchaseOptionRequirementPresenter() override { disposables_.Clear(); }
-    void RemapReferences(const engine::CloneMap& map) override {
-        map.Remap(isAvailableText);
-        map.Remap(timeUntilAvailableText);
-    }
-
+// The designer-set fields of TimedPurchaseOptionRequirementPresenter, copied whole with its object.
+struct TimedPurchaseOptionRequirementPresenterSettings {
     // Optional: shown while the option can be used.
     sys::Ref<engine::GameObject> isAvailableText;
     // Required: the time left while it cannot.
     sys::Ref<UI::TimeSpanView> timeUntilAvailableText;
     sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<TimeProviders::ITimeProvider>> timeProvider;
+    bool operator==(const TimedPurchaseOptionRequirementPresenterSettings&) const = default;
+};
+
+class TimedPurchaseOptionRequirementPresenter final
+    : public PurchaseOptionRequirementsPresenter<TimedPurchaseOptionRequirement>,
+      public TimedPurchaseOptionRequirementPresenterSettings {
+public:
+    TimedPurchaseOptionRequirementPresenter() = default;
+    TimedPurchaseOptionRequirementPresenter(const TimedPurchaseOptionRequirementPresenter& other)
+        : sys::Object(other), PurchaseOptionRequirementsPresenter(other),
+          TimedPurchaseOptionRequirementPresenterSettings(other) {}
+    ENGINE_CLONEABLE(TimedPurchaseOptionRequirementPresenter)
+    const TimedPurchaseOptionRequirementPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const TimedPurchaseOptionRequirementPresenterSettings& settings) {
+        static_cast<TimedPurchaseOptionRequirementPresenterSettings&>(*this) = settings;
+    }
+    ~TimedPurchaseOptionRequirementPresenter() override { disposables_.Clear(); }
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(isAvailableText);
+        map.Remap(timeUntilAvailableText);
+    }
 
     // Set up again, it lets the previous requirement go.
     void SetUp(const sys::Ref<TimedPurchaseOptionRequirement>& requirement) override;

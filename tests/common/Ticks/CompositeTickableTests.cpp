@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
         }
     }
     void PostTick(float) override { journal_.push_back("post " + name_); }
+    const std::string& Name() const { return name_; }
 
     std::function<void()> onTick;
     float lastDelta = -1.0f;
@@ -71,113 +73,143 @@ TEST_F(CompositeTickableTest, RunsPreTickThenTickThenPostTickPasses) {
     EXPECT_EQ(a->lastDelta, 0.5f);
 }
 
-TEST_F(CompositeTickableTest, MemberRemovedDuringTickBeforeItIsReachedIsSkippedAndGone) {
-    auto a = Make("a");
-    auto b = Make("b");
-    composite.Add(a);
-    composite.Add(b);
-    // Whichever comes first removes the other.
-    a->onTick = [&] { composite.Remove(b); };
-    b->onTick = [&] { composite.Remove(a); };
-    composite.Tick(1.0f);
-    EXPECT_EQ(a->ticks + b->ticks, 1);
-    EXPECT_EQ(Count("post a") + Count("post b"), 1);
-    EXPECT_EQ(composite.Count(), 1);
-}
-
-TEST_F(CompositeTickableTest, TickableAddedDuringTickFirstTicksNextFrame) {
-    auto a = Make("a");
-    auto added = Make("new");
-    composite.Add(a);
-    a->onTick = [&] { composite.Add(added); };
-    composite.Tick(1.0f);
-    EXPECT_EQ(added->ticks, 0);
-    EXPECT_TRUE(composite.Contains(added));
-    a->onTick = nullptr;
-    composite.Tick(1.0f);
-    EXPECT_EQ(added->ticks, 1);
-}
-
-TEST_F(CompositeTickableTest, AddThenRemoveOfNewTickableWithinOneTickNeverJoins) {
-    auto a = Make("a");
-    auto added = Make("new");
-    composite.Add(a);
-    a->onTick = [&] {
-        composite.Add(added);
-        composite.Remove(added);
-    };
-    composite.Tick(1.0f);
-    composite.Tick(1.0f);
-    EXPECT_EQ(added->ticks, 0);
-    EXPECT_FALSE(composite.Contains(added));
-}
-
-TEST_F(CompositeTickableTest, RemoveThenAddOfMemberWithinOneTickKeepsIt) {
-    auto a = Make("a");
-    auto b = Make("b");
-    composite.Add(a);
-    composite.Add(b);
-    bool done = false;
-    auto flip = [&](const sys::Ref<Probe>& other) {
-        if (!done) {
-            done = true;
-            composite.Remove(other);
-            composite.Add(other);
-        }
-    };
-    a->onTick = [&] { flip(b); };
-    b->onTick = [&] { flip(a); };
-    composite.Tick(1.0f);
-    EXPECT_EQ(a->ticks, 1);
-    EXPECT_EQ(b->ticks, 1);
-    EXPECT_EQ(composite.Count(), 2);
-}
-
-// A removal asked for a tickable that is no member must not swallow its later addition.
-TEST_F(CompositeTickableTest, RemovalOfNonMemberDuringTickDoesNotLoseLaterAdd) {
-    auto a = Make("a");
-    auto late = Make("late");
-    composite.Add(a);
-    a->onTick = [&] {
-        EXPECT_TRUE(composite.Remove(late));
-        composite.Add(late);
-    };
-    composite.Tick(1.0f);
-    EXPECT_TRUE(composite.Contains(late));
-    a->onTick = nullptr;
-    composite.Tick(1.0f);
-    EXPECT_EQ(late->ticks, 1);
-}
-
-TEST_F(CompositeTickableTest, MemberRemovingItselfSkipsItsPostTick) {
-    auto a = Make("a");
-    composite.Add(a);
-    a->onTick = [&] { composite.Remove(a); };
-    composite.Tick(1.0f);
-    EXPECT_EQ(Count("post a"), 0);
-    EXPECT_FALSE(composite.Contains(a));
-}
-
 TEST_F(CompositeTickableTest, RemoveOfNonMemberReturnsTrue) {
     EXPECT_TRUE(composite.Remove(sys::MakeRef<PlainTickable>()));
 }
 
-TEST_F(CompositeTickableTest, CountInsideTickLeavesPendingChangesOut) {
+// Membership changes made inside a tick. Two members, a and b, start in the composite; the one
+// the walk reaches first ("self", the other is "other") runs the row's change once, and "fresh"
+// starts outside. The walk order of the members is not defined, hence the roles.
+struct Cast {
+    CompositeTickable& composite;
+    sys::Ref<Probe> self;
+    sys::Ref<Probe> other;
+    sys::Ref<Probe> fresh;
+};
+
+// What one probe saw: calls in the tick that made the change, membership after it, ticks in the
+// tick after it.
+struct Seen {
+    int ticks;
+    int postTicks;
+    bool member;
+    int ticksNext;
+    bool operator==(const Seen&) const = default;
+};
+
+struct MembershipCase {
+    const char* name;
+    std::function<void(Cast&)> during;
+    Seen self;
+    Seen other;
+    Seen fresh;
+};
+
+void PrintTo(const MembershipCase& row, std::ostream* os) {
+    *os << row.name;
+}
+void PrintTo(const Seen& seen, std::ostream* os) {
+    *os << "{ticks " << seen.ticks << ", post " << seen.postTicks << ", member " << seen.member << ", next "
+        << seen.ticksNext << "}";
+}
+
+const MembershipCase MembershipCases[] = {
+    {"RemovedBeforeItIsReachedIsSkippedAndGone",
+     [](Cast& c) { c.composite.Remove(c.other); },
+     {1, 1, true, 1},
+     {0, 0, false, 0},
+     {0, 0, false, 0}},
+    {"AddedFirstTicksNextFrame",
+     [](Cast& c) { c.composite.Add(c.fresh); },
+     {1, 1, true, 1},
+     {1, 1, true, 1},
+     {0, 0, true, 1}},
+    {"AddedThenRemovedNeverJoins",
+     [](Cast& c) {
+         c.composite.Add(c.fresh);
+         c.composite.Remove(c.fresh);
+     },
+     {1, 1, true, 1},
+     {1, 1, true, 1},
+     {0, 0, false, 0}},
+    {"MemberRemovedThenAddedIsKept",
+     [](Cast& c) {
+         c.composite.Remove(c.other);
+         c.composite.Add(c.other);
+     },
+     {1, 1, true, 1},
+     {1, 1, true, 1},
+     {0, 0, false, 0}},
+    // A removal asked for a tickable that is no member must not swallow its later addition.
+    {"RemovalOfNonMemberDoesNotLoseLaterAdd",
+     [](Cast& c) {
+         EXPECT_TRUE(c.composite.Remove(c.fresh));
+         c.composite.Add(c.fresh);
+     },
+     {1, 1, true, 1},
+     {1, 1, true, 1},
+     {0, 0, true, 1}},
+    {"MemberRemovingItselfSkipsItsPostTick",
+     [](Cast& c) { c.composite.Remove(c.self); },
+     {1, 0, false, 0},
+     {1, 1, true, 1},
+     {0, 0, false, 0}},
+    {"CountInsideLeavesPendingChangesOut",
+     [](Cast& c) {
+         c.composite.Add(c.fresh);
+         c.composite.Remove(c.other);
+         EXPECT_EQ(c.composite.Count(), 2);
+     },
+     {1, 1, true, 1},
+     {0, 0, false, 0},
+     {0, 0, true, 1}},
+};
+
+class MembershipDuringTickTest : public CompositeTickableTest,
+                                 public testing::WithParamInterface<MembershipCase> {
+protected:
+    Seen Observe(const sys::Ref<Probe>& probe) const {
+        return {Count("tick " + probe->Name()), Count("post " + probe->Name()), composite.Contains(probe), 0};
+    }
+};
+
+TEST_P(MembershipDuringTickTest, TakesEffectAfterTheTick) {
+    const MembershipCase& row = GetParam();
     auto a = Make("a");
     auto b = Make("b");
+    Cast cast{composite, nullptr, nullptr, Make("fresh")};
     composite.Add(a);
     composite.Add(b);
-    int seen = -1;
-    a->onTick = [&] {
-        composite.Add(sys::MakeRef<PlainTickable>());
-        composite.Remove(b);
-        seen = composite.Count();
-    };
-    b->onTick = [&] {};
+    bool changed = false;
+    for (const auto& probe : {a, b}) {
+        probe->onTick = [&, probe] {
+            if (!changed) {
+                changed = true;
+                cast.self = probe;
+                cast.other = probe == a ? b : a;
+                row.during(cast);
+            }
+        };
+    }
     composite.Tick(1.0f);
-    EXPECT_EQ(seen, 2);
-    EXPECT_EQ(composite.Count(), 2);
+    ASSERT_TRUE(changed);
+    Seen self = Observe(cast.self);
+    Seen other = Observe(cast.other);
+    Seen fresh = Observe(cast.fresh);
+    EXPECT_EQ(composite.Count(), int{self.member} + int{other.member} + int{fresh.member});
+
+    journal.clear();
+    composite.Tick(1.0f);
+    self.ticksNext = Count("tick " + cast.self->Name());
+    other.ticksNext = Count("tick " + cast.other->Name());
+    fresh.ticksNext = Count("tick " + cast.fresh->Name());
+    EXPECT_EQ(self, row.self);
+    EXPECT_EQ(other, row.other);
+    EXPECT_EQ(fresh, row.fresh);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MembershipDuringTickTest, testing::ValuesIn(MembershipCases),
+                         [](const testing::TestParamInfo<MembershipCase>& info) { return info.param.name; });
 
 TEST_F(CompositeTickableTest, AfterFailingTickNextTickRunsAllPassesAndAppliesBothFramesChanges) {
     auto a = Make("a");

@@ -1,6 +1,9 @@
 #include "engine/Behaviour.h"
 #include "platform/engine/core/EngineTestSupport.h"
 
+#include <functional>
+#include <ostream>
+
 using namespace engine;
 using enginetest::EngineTest;
 using enginetest::Recorder;
@@ -238,36 +241,90 @@ TEST_F(LifecycleTest, UpdatesFollowTheHierarchyAsItChangesBetweenFrames) {
     EXPECT_EQ(frame(), (Calls{}));
 }
 
-TEST_F(LifecycleTest, ChangesMadeDuringUpdateTakeEffectFromTheNextWalk) {
-    auto a = GameObject::Create("A");
-    auto b = GameObject::Create("B");
-    auto c = GameObject::Create("C");
-    auto first = a->AddComponent<UpdateNamer>(&calls);
-    auto second = b->AddComponent<UpdateNamer>(&calls);
-    c->AddComponent<UpdateNamer>(&calls);
+namespace {
+
+// Objects A, B and C, each with an UpdateNamer, all started. A's Update makes the row's change
+// once, in the frame after `before`.
+struct UpdateWorld {
+    sys::Ref<GameObject> a;
+    sys::Ref<GameObject> b;
+    sys::Ref<GameObject> c;
+    Calls* calls;
+};
+
+struct ChangeDuringUpdateCase {
+    const char* name;
+    std::function<void(UpdateWorld&)> before;
+    std::function<void(UpdateWorld&)> during;
+    Calls thisFrame;
+    Calls nextFrame;
+};
+
+void PrintTo(const ChangeDuringUpdateCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+void NoChange(UpdateWorld&) {}
+void MoveCFirst(UpdateWorld& w) {
+    w.c->SetSiblingIndex(0);
+}
+void DisableB(UpdateWorld& w) {
+    w.b->GetComponent<UpdateNamer>()->SetEnabled(false);
+}
+void EnableB(UpdateWorld& w) {
+    w.b->GetComponent<UpdateNamer>()->SetEnabled(true);
+}
+void AddToA(UpdateWorld& w) {
+    w.a->AddComponent<UpdateNamer>(w.calls);
+}
+
+const ChangeDuringUpdateCase ChangeDuringUpdateCases[] = {
+    // The walk in progress keeps its order; the next one follows the hierarchy.
+    {"MovedObjectKeepsItsPlaceUntilTheNextWalk", NoChange, MoveCFirst, {"A", "B", "C"}, {"C", "A", "B"}},
+    {"DisabledBehaviourIsSkippedAtOnce", NoChange, DisableB, {"A", "C"}, {"A", "C"}},
+    {"AddedBehaviourFirstUpdatesNextFrame", NoChange, AddToA, {"A", "B", "C"}, {"A", "A", "B", "C"}},
+    {"ReenabledStartedBehaviourUpdatesInTheSameWalk", DisableB, EnableB, {"A", "B", "C"}, {"A", "B", "C"}},
+    {"AllThreeInOneUpdate",
+     NoChange,
+     [](UpdateWorld& w) {
+         MoveCFirst(w);
+         DisableB(w);
+         AddToA(w);
+     },
+     {"A", "C"},
+     {"C", "A", "A"}},
+};
+
+class ChangeDuringUpdateTest : public LifecycleTest,
+                               public testing::WithParamInterface<ChangeDuringUpdateCase> {};
+
+} // namespace
+
+TEST_P(ChangeDuringUpdateTest, TakesEffectAsTheWalkAllows) {
+    const ChangeDuringUpdateCase& row = GetParam();
+    UpdateWorld world{GameObject::Create("A"), GameObject::Create("B"), GameObject::Create("C"), &calls};
+    auto first = world.a->AddComponent<UpdateNamer>(&calls);
+    world.b->AddComponent<UpdateNamer>(&calls);
+    world.c->AddComponent<UpdateNamer>(&calls);
     Step();
-    // A moves C first, disables B (skipped at once) and adds a behaviour to itself (not this frame).
+    row.before(world);
+    bool changed = false;
     first->onUpdate = [&] {
-        c->SetSiblingIndex(0);
-        second->SetEnabled(false);
-        a->AddComponent<UpdateNamer>(&calls);
-        first->onUpdate = nullptr;
+        if (!changed) {
+            changed = true;
+            row.during(world);
+        }
     };
     calls.clear();
     Step();
-    EXPECT_EQ(calls, (Calls{"A", "C"}));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(calls, row.thisFrame);
     calls.clear();
     Step();
-    EXPECT_EQ(calls, (Calls{"C", "A", "A"}));
+    EXPECT_EQ(calls, row.nextFrame);
 }
 
-TEST_F(LifecycleTest, AReenabledStartedBehaviourUpdatesInTheSameWalk) {
-    auto a = GameObject::Create("A")->AddComponent<UpdateNamer>(&calls);
-    auto b = GameObject::Create("B")->AddComponent<UpdateNamer>(&calls);
-    Step();
-    b->SetEnabled(false);
-    a->onUpdate = [&] { b->SetEnabled(true); };
-    calls.clear();
-    Step();
-    EXPECT_EQ(calls, (Calls{"A", "B"}));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeDuringUpdateTest, testing::ValuesIn(ChangeDuringUpdateCases),
+                         [](const testing::TestParamInfo<ChangeDuringUpdateCase>& info) {
+                             return info.param.name;
+                         });

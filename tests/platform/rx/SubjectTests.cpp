@@ -1,7 +1,9 @@
 #include "Recorder.h"
 #include "rx/Subject.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,29 +26,86 @@ TEST(Subject, DeliversInSubscriptionOrderUntilDisposed) {
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1", "b2"}));
 }
 
-// An observer that, while notified, subscribes a new observer, unsubscribes a later one and emits.
-TEST(Subject, ReentrantSubscribeUnsubscribeAndEmitDuringDelivery) {
-    auto subject = sys::MakeRef<rx::Subject<int>>();
-    std::vector<std::string> log;
+namespace {
+
+// Observers a and b hear the subject; c is made by the row. During its first call (value 1) a makes
+// the row's change; then the subject emits 3.
+struct Delivery {
+    sys::Ref<rx::Subject<int>> subject;
+    std::vector<std::string>& log;
+    sys::Ref<rx::IDisposable> a;
     sys::Ref<rx::IDisposable> b;
     sys::Ref<rx::IDisposable> c;
-    auto a = subject->Subscribe([&](int v) {
+
+    void SubscribeC() {
+        c = subject->Subscribe([this](int w) { log.push_back("c" + std::to_string(w)); });
+    }
+};
+
+struct ChangeDuringDeliveryCase {
+    const char* name;
+    std::function<void(Delivery&)> during;
+    std::vector<std::string> firstEmission;
+    std::vector<std::string> nextEmission;
+};
+
+void PrintTo(const ChangeDuringDeliveryCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const ChangeDuringDeliveryCase ChangeDuringDeliveryCases[] = {
+    // c joined after the walk began.
+    {"SubscribedObserverHearsFromTheNextEmission",
+     [](Delivery& d) { d.SubscribeC(); },
+     {"a1", "b1"},
+     {"a3", "b3", "c3"}},
+    // Even within the walk already under way.
+    {"DisposedLaterObserverHearsNothingMore", [](Delivery& d) { d.b->Dispose(); }, {"a1"}, {"a3"}},
+    {"ObserverDisposingItselfHearsNothingMore", [](Delivery& d) { d.a->Dispose(); }, {"a1", "b1"}, {"b3"}},
+    // The nested value reaches everyone before the outer walk goes on.
+    {"NestedEmissionIsDeliveredWhole",
+     [](Delivery& d) { d.subject->OnNext(2); },
+     {"a1", "a2", "b2", "b1"},
+     {"a3", "b3"}},
+    // A new observer hears only the nested value of the walk that made it.
+    {"SubscribeDisposeAndEmitTogether",
+     [](Delivery& d) {
+         d.SubscribeC();
+         d.b->Dispose();
+         d.subject->OnNext(2);
+     },
+     {"a1", "a2", "c2"},
+     {"a3", "c3"}},
+};
+
+class ChangeDuringDeliveryTest : public testing::TestWithParam<ChangeDuringDeliveryCase> {};
+
+} // namespace
+
+TEST_P(ChangeDuringDeliveryTest, TakesEffectAsTheWalkAllows) {
+    const ChangeDuringDeliveryCase& row = GetParam();
+    std::vector<std::string> log;
+    Delivery d{sys::MakeRef<rx::Subject<int>>(), log, nullptr, nullptr, nullptr};
+    bool changed = false;
+    d.a = d.subject->Subscribe([&](int v) {
         log.push_back("a" + std::to_string(v));
-        if (v == 1) {
-            c = subject->Subscribe([&](int w) { log.push_back("c" + std::to_string(w)); });
-            b->Dispose();
-            subject->OnNext(2);
+        if (!changed) {
+            changed = true;
+            row.during(d);
         }
     });
-    b = subject->Subscribe([&](int v) { log.push_back("b" + std::to_string(v)); });
-    subject->OnNext(1);
-    // b hears nothing once disposed, even within the walk that was already under way; c joined
-    // after the first walk began, so it hears only the nested value.
-    EXPECT_EQ(log, (std::vector<std::string>{"a1", "a2", "c2"}));
+    d.b = d.subject->Subscribe([&](int v) { log.push_back("b" + std::to_string(v)); });
+    d.subject->OnNext(1);
+    EXPECT_EQ(log, row.firstEmission);
     log.clear();
-    subject->OnNext(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"a3", "c3"}));
+    d.subject->OnNext(3);
+    EXPECT_EQ(log, row.nextEmission);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangeDuringDeliveryTest, testing::ValuesIn(ChangeDuringDeliveryCases),
+                         [](const testing::TestParamInfo<ChangeDuringDeliveryCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(Subject, ObserverDisposingItselfDuringDeliveryStaysAliveForTheCall) {
     auto subject = sys::MakeRef<rx::Subject<int>>();

@@ -12,10 +12,10 @@ bool ValidButton(int button) {
 } // namespace
 
 void InputSystem::InjectKeyDown(KeyCode key) {
-    queued_.push_back({InputEvent::Kind::KeyDown, key, {}, 0});
+    queued_.push_back({InputEvent::Kind::KeyDown, key, {}, 0, {}});
 }
 void InputSystem::InjectKeyUp(KeyCode key) {
-    queued_.push_back({InputEvent::Kind::KeyUp, key, {}, 0});
+    queued_.push_back({InputEvent::Kind::KeyUp, key, {}, 0, {}});
 }
 
 void InputSystem::InjectKeyPress(KeyCode key) {
@@ -23,17 +23,17 @@ void InputSystem::InjectKeyPress(KeyCode key) {
     if (nextFrame_.empty()) {
         nextFrame_.emplace_back();
     }
-    nextFrame_[0].push_back({InputEvent::Kind::KeyUp, key, {}, 0});
+    nextFrame_[0].push_back({InputEvent::Kind::KeyUp, key, {}, 0, {}});
 }
 
 void InputSystem::InjectPointerDown(Vector2 p, int button) {
-    queued_.push_back({InputEvent::Kind::PointerDown, KeyCode::None, p, button});
+    queued_.push_back({InputEvent::Kind::PointerDown, KeyCode::None, p, button, {}});
 }
 void InputSystem::InjectPointerMove(Vector2 p) {
-    queued_.push_back({InputEvent::Kind::PointerMove, KeyCode::None, p, 0});
+    queued_.push_back({InputEvent::Kind::PointerMove, KeyCode::None, p, 0, {}});
 }
 void InputSystem::InjectPointerUp(Vector2 p, int button) {
-    queued_.push_back({InputEvent::Kind::PointerUp, KeyCode::None, p, button});
+    queued_.push_back({InputEvent::Kind::PointerUp, KeyCode::None, p, button, {}});
 }
 
 void InputSystem::InjectClick(Vector2 p) {
@@ -52,14 +52,21 @@ void InputSystem::InjectDrag(Vector2 from, Vector2 to, int steps) {
     for (int i = 1; i <= steps; ++i) {
         Vector2 p = Vector2::LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps));
         nextFrame_[static_cast<std::size_t>(i - 1)].push_back(
-            {InputEvent::Kind::PointerMove, KeyCode::None, p, 0});
+            {InputEvent::Kind::PointerMove, KeyCode::None, p, 0, {}});
     }
     nextFrame_[static_cast<std::size_t>(steps)].push_back(
-        {InputEvent::Kind::PointerUp, KeyCode::None, to, 0});
+        {InputEvent::Kind::PointerUp, KeyCode::None, to, 0, {}});
+}
+
+void InputSystem::InjectText(std::string utf8) {
+    InputEvent e{InputEvent::Kind::Text, KeyCode::None, {}, 0, {}};
+    e.text = std::move(utf8);
+    queued_.push_back(std::move(e));
 }
 
 void InputSystem::BeginFrame() {
     down_.clear();
+    inputString_.clear();
     up_.clear();
     for (int i = 0; i < 3; ++i) {
         mouseDown_[i] = mouseUp_[i] = false;
@@ -77,7 +84,15 @@ void InputSystem::BeginFrame() {
         case InputEvent::Kind::KeyDown:
             if (held_.insert(e.key).second) {
                 down_.insert(e.key);
+                if (e.key == KeyCode::Backspace) {
+                    inputString_ += '\b';
+                } else if (e.key == KeyCode::Return) {
+                    inputString_ += '\n';
+                }
             }
+            break;
+        case InputEvent::Kind::Text:
+            inputString_ += e.text;
             break;
         case InputEvent::Kind::KeyUp:
             if (held_.erase(e.key) != 0) {
@@ -176,6 +191,9 @@ bool Input::GetMouseButtonUp(int button) {
 }
 Vector2 Input::MousePosition() {
     return In().MousePosition();
+}
+const std::string& Input::InputString() {
+    return In().InputString();
 }
 int Input::TouchCount() {
     return In().TouchCount();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -59,6 +60,7 @@ enum class KeyCode : std::int32_t {
     RightArrow = 275,
     LeftArrow = 276,
     F1 = 282,
+    F12 = 293,
     LeftShift = 304,
     LeftControl = 306,
     Mouse0 = 323,
@@ -78,11 +80,13 @@ struct Touch {
 
 // One input event as the backend or an injector delivers it.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp, Text };
     Kind kind = Kind::KeyDown;
     KeyCode key = KeyCode::None;
     Vector2 position;
     int button = 0;
+    // Kind::Text: the characters typed, UTF-8.
+    std::string text;
 };
 
 // The state behind the Input front: one instance per engine.
@@ -100,6 +104,8 @@ public:
     void InjectClick(Vector2 screenPosition);
     // A press at `from`, moves in `steps` frames to `to`, release there (one step per frame).
     void InjectDrag(Vector2 from, Vector2 to, int steps);
+    // Characters typed (UTF-8), as the keyboard's text input delivers them.
+    void InjectText(std::string utf8);
 
     // --- frame state ---
     bool GetKey(KeyCode key) const { return held_.count(key) != 0; }
@@ -110,6 +116,9 @@ public:
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vector2 MousePosition() const { return mousePosition_; }
+    // What was typed this frame, in order: the characters, '\b' for each Backspace press and '\n'
+    // for each Return press (text fields read editing from this one string).
+    const std::string& InputString() const { return inputString_; }
     // The mouse stands for the first touch while its left button is down (or released this frame).
     int TouchCount() const;
     Touch GetTouch(int index) const;
@@ -131,6 +140,7 @@ private:
     bool mouseHeld_[3] = {false, false, false};
     bool mouseDown_[3] = {false, false, false};
     bool mouseUp_[3] = {false, false, false};
+    std::string inputString_;
     Vector2 mousePosition_;
     Vector2 previousMousePosition_;
     Vector2 touchStartPosition_;
@@ -147,6 +157,7 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
+    static const std::string& InputString();
     static int TouchCount();
     static Touch GetTouch(int index);
 };

@@ -53,6 +53,8 @@ KeyCode MapKey(SDL_Keycode k) {
         return KeyCode::RightArrow;
     case SDLK_F1:
         return KeyCode::F1;
+    case SDLK_F12:
+        return KeyCode::F12;
     case SDLK_LSHIFT:
         return KeyCode::LeftShift;
     case SDLK_LCTRL:
@@ -200,7 +202,13 @@ bool SdlWindowRenderer::PumpEvents(Engine& engine) {
                 if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) {
                     input.InjectKeyDown(k);
                 }
+            } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                // A held Backspace goes on deleting, as a text field's user expects.
+                input.InjectText("\b");
             }
+            break;
+        case SDL_TEXTINPUT:
+            input.InjectText(e.text.text);
             break;
         case SDL_KEYUP:
             if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) {

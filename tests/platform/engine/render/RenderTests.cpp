@@ -7,8 +7,10 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/TestSupport.h"
@@ -16,6 +18,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -395,4 +398,71 @@ TEST_F(RenderTest, ParticlesDrawInTheirPlaceAmongCanvases) {
     s = renderer.RenderToSurface();
     EXPECT_GT(PixelAt(s, 50, 50).r, 200);
     SDL_FreeSurface(s);
+}
+
+namespace {
+
+// A focused field at x 10..90, y 60..90 with white text and a white caret.
+sys::Ref<InputField> FocusedField(const sys::Ref<GameObject>& canvas) {
+    auto object = CreateUIObject("Field", canvas->GetTransform());
+    auto rt = std::dynamic_pointer_cast<RectTransform>(object->GetTransform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({10, 60});
+    rt->SetSizeDelta({80, 30});
+    auto field = object->AddComponent<InputField>();
+    auto text = AddLabel(object, "", {0, 0}, {80, 30}, 16.0f);
+    text->SetAlignment(TextAlignment::Left);
+    auto caret = CreateUIObject("Caret", text->GetTransform())->AddComponent<Image>();
+    field->SetSettings({.textComponent = text, .placeholder = nullptr, .caret = caret});
+    field->ActivateInputField();
+    return field;
+}
+
+// The caret's column is lit over most of its height, and the text left of it too.
+void CheckFieldDrawn(SDL_Surface* s, const InputField& field) {
+    ASSERT_NE(s, nullptr);
+    auto caret = std::dynamic_pointer_cast<RectTransform>(field.Settings().caret->GetTransform());
+    const auto at = RectTransformUtility::ScreenRect(*caret, nullptr);
+    const int x = static_cast<int>(at.x + at.width * 0.5f);
+    const int y0 = static_cast<int>(at.y + 2.0f);
+    const int y1 = static_cast<int>(at.y + at.height - 2.0f);
+    EXPECT_GT(x, 14) << "after the text";
+    EXPECT_GE(LitPixels(s, x, y0, x + 1, y1), (y1 - y0) * 3 / 4);
+    EXPECT_GT(LitPixels(s, 10, 60, x - 1, 90), 20);
+    EXPECT_EQ(LitPixels(s, x + 3, 60, 90, 90), 0);
+}
+
+} // namespace
+
+TEST_F(RenderTest, AFocusedInputFieldShowsItsTextAndCaretInBothRenderers) {
+    auto canvas = OverlayCanvas(1);
+    auto field = FocusedField(canvas);
+    engine.GetInput().InjectText("88");
+    engine.Step(1.0 / 60.0);
+    ASSERT_EQ(field->GetText(), "88");
+    NullRenderer renderer;
+    SDL_Surface* headless = renderer.RenderToSurface();
+    CheckFieldDrawn(headless, *field);
+    SDL_FreeSurface(headless);
+
+    std::string why;
+    auto window = SdlWindowRenderer::TryCreate(engine, "render test", &why);
+    if (!window) {
+        GTEST_SKIP() << "No display to open a window (" << why << "); run under xvfb-run to test the window.";
+    }
+    // The keyboard's text reaches the field through the window's events.
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::strncpy(typed.text.text, "5", sizeof(typed.text.text) - 1);
+    ASSERT_EQ(SDL_PushEvent(&typed), 1);
+    EXPECT_TRUE(window->PumpEvents(engine));
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(field->GetText(), "885");
+    window->Render();
+    const std::string path = dir.Path() + "/field.png";
+    ASSERT_TRUE(window->SaveScreenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    CheckFieldDrawn(shot, *field);
+    SDL_FreeSurface(shot);
 }

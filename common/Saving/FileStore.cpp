@@ -1,6 +1,7 @@
 #include "Saving/FileStore.h"
 
 #include "system/Exceptions.h"
+#include "system/OwnFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -42,6 +43,7 @@ int FileStore::SyncFile(int fd) {
 }
 
 void FileStore::WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+    sys::OwnFiles::Add(path);
     std::string temp = path + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {

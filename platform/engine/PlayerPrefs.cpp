@@ -4,6 +4,7 @@
 #include "engine/JsonNumbers.h"
 #include "system/Log.h"
 #include "system/NonFiniteText.h"
+#include "system/OwnFiles.h"
 
 #include <climits>
 #include <cmath>
@@ -64,6 +65,7 @@ std::string AsideName(const std::string& path) {
 } // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(std::string path, FileOps& ops) : path_(std::move(path)), ops_(ops) {
+    sys::OwnFiles::Add(path_);
     // A write cut short (a kill, a full disk) leaves its temporary file; the settings file itself
     // is still the last complete one.
     std::error_code removeError;

@@ -1,6 +1,7 @@
 #include "system/Log.h"
 
 #include "system/Exceptions.h"
+#include "system/OwnFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -133,6 +134,7 @@ void StderrLogSink::Write(const LogEntry& entry) {
 
 FileLogSink::FileLogSink(std::string path, std::uintmax_t maxBytes)
     : path_(std::move(path)), maxBytes_(maxBytes) {
+    OwnFiles::Add(path_);
     file_ = std::fopen(path_.c_str(), "a");
     if (!file_) {
         throw IOException("Could not open log file '" + path_ + "'.");
@@ -180,6 +182,10 @@ void FileLogSink::Rotate(const std::string& path, int keep) {
         return q;
     };
     std::error_code ec;
+    // The older logs are this program's files too.
+    for (int n = 1; n < keep; ++n) {
+        OwnFiles::Add(numbered(n).string());
+    }
     if (keep <= 1) {
         fs::remove(p, ec);
         return;

@@ -142,6 +142,10 @@ void LocalMediationSdk::LoadRewardedAd(const std::string& adUnitId) {
     RunLoad(shared_from_this(), adUnitId, std::move(script), IsInitialized()).Forget();
 }
 
+void LocalMediationSdk::ShowMediationDebugger() {
+    Record("ShowMediationDebugger", "", "");
+}
+
 void LocalMediationSdk::ShowRewardedAd(const std::string& adUnitId, const std::string& placement) {
     Record("ShowRewardedAd", adUnitId, placement);
     ShowTimeline timeline = defaultShow_;

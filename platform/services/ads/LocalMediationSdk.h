@@ -44,7 +44,7 @@ public:
     static ShowTimeline NeverAnswers() { return {}; }
 
     struct Call {
-        // "SetUserId", "InitializeSdk", "LoadRewardedAd" or "ShowRewardedAd".
+        // "SetUserId", "InitializeSdk", "LoadRewardedAd", "ShowRewardedAd" or "ShowMediationDebugger".
         std::string operation;
         std::string adUnitId;
         // The user id or the placement.
@@ -78,6 +78,8 @@ public:
     std::string UserId() const;
 
     void SetUserId(const std::string& userId) override;
+    // Only recorded: the stand-in has no screen of its own.
+    void ShowMediationDebugger() override;
     void InitializeSdk() override;
     bool IsInitialized() const override;
     std::uint64_t AddSdkInitializedCallback(std::function<void()> callback) override;

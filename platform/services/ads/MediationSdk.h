@@ -53,6 +53,8 @@ public:
     virtual bool IsRewardedAdReady(const std::string& adUnitId) = 0;
     virtual void LoadRewardedAd(const std::string& adUnitId) = 0;
     virtual void ShowRewardedAd(const std::string& adUnitId, const std::string& placement) = 0;
+    // Opens the SDK's own screen of its networks and adapters, for testers.
+    virtual void ShowMediationDebugger() = 0;
 };
 
 // The SDK the game reaches; a LocalMediationSdk until another is set.

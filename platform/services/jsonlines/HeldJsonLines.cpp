@@ -1,6 +1,7 @@
 #include "services/jsonlines/HeldJsonLines.h"
 
 #include "system/Log.h"
+#include "system/OwnFiles.h"
 
 #include <cstdio>
 #include <utility>
@@ -10,7 +11,9 @@ namespace services {
 HeldJsonLines::HeldJsonLines(std::string filePath, bool collectionEnabled, std::size_t maxHeld,
                              std::string what)
     : filePath_(std::move(filePath)), collectionEnabled_(collectionEnabled), maxHeld_(maxHeld),
-      what_(std::move(what)) {}
+      what_(std::move(what)) {
+    sys::OwnFiles::Add(filePath_);
+}
 
 void HeldJsonLines::Add(std::string line) {
     if (filePath_.empty()) {

@@ -3,6 +3,7 @@
 #include "Saving/FileStore.h"
 #include "system/Exceptions.h"
 #include "system/Log.h"
+#include "system/OwnFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -67,7 +68,9 @@ std::string Unreadable(const std::string& what, const std::string& file, const A
 
 } // namespace
 
-SaveFiles::SaveFiles(std::string path) : main_(std::move(path)), backup_(main_ + ".bak") {}
+SaveFiles::SaveFiles(std::string path) : main_(std::move(path)), backup_(main_ + ".bak") {
+    sys::OwnFiles::Add(main_);
+}
 
 void SaveFiles::KeepBackup() const {
     // A hard link shares the main file's bytes, so the backup costs no copy; the rename puts it in

@@ -4,6 +4,7 @@
 // per level.
 #include "Autoplay/AutoplayBot.h"
 #include "Bootstrapping/BootstrapScenes.h"
+#include "Bootstrapping/DebugScenes.h"
 #include "Bootstrapping/GameScenes.h"
 #include "Bootstrapping/RunRandom.h"
 #include "engine/Engine.h"
@@ -49,6 +50,7 @@ struct Options {
     std::string culture;
     bool cultureGiven = false;
     bool autoplay = false;
+    bool debugMenu = false;
     std::int32_t levels = 0;
     std::optional<sys::DateTimeOffset> clockStart;
 };
@@ -72,6 +74,7 @@ int Usage(std::FILE* out, int code) {
                  "  --screenshot FILE    after the last frame, write it to FILE (PNG); needs --frames\n"
                  "  --autoplay           a bot plays the levels and prints a line per level\n"
                  "  --levels N           with --autoplay: quit after N levels (1 to 2147483647)\n"
+                 "  --debug-menu         the F12 key opens the testers' debug menu\n"
                  "  --help               show this text\n");
     return code;
 }
@@ -114,6 +117,10 @@ int Parse(int argc, char** argv, Options& options) {
         }
         if (arg == "--autoplay") {
             options.autoplay = true;
+            continue;
+        }
+        if (arg == "--debug-menu") {
+            options.debugMenu = true;
             continue;
         }
         const bool takesValue = arg == "--frames" || arg == "--data" || arg == "--seed" ||
@@ -329,6 +336,9 @@ int main(int argc, char** argv) {
     boot::RegisterBootstrapScenes(engine.Scenes(), runner);
     boot::RegisterGameScenes(engine.Scenes(), engine.Assets());
     engine.Scenes().LoadScene(boot::StartSceneName);
+    if (options.debugMenu) {
+        boot::EnableDebugMenuKey();
+    }
 
     std::unique_ptr<Kavo::Ringfort::Autoplay::AutoplayBot> bot;
     if (options.autoplay) {

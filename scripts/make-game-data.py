@@ -282,7 +282,8 @@ for path, cls, asset_id in (
         ("Scenes/s_LuckyDrawScreen", "SceneLoaderReactiveAsset", "s_LuckyDrawScreen"),
         ("Scenes/s_LuckyDrawProbabilitiesPopUp", "SceneLoaderReactiveAsset", "s_LuckyDrawProbabilitiesPopUp"),
         ("Services/TimedAdPlacementManager", "TimedAdPlacementManagerReactiveAsset", ""),
-        ("Services/IncomeBuffAdPlacement", "IncomeBuffAdPlacementReactiveAsset", "")):
+        ("Services/IncomeBuffAdPlacement", "IncomeBuffAdPlacementReactiveAsset", ""),
+        ("Services/TimeProvider", "TimeProviderReactiveAsset", "")):
     write(path, cls, asset_id, None, use_default=False)
 
 save("Bootstrapping/ProjectBootstrapRunner", {

@@ -7,6 +7,7 @@
 #include "Audio/Presentation/AudioMusicToggle.h"
 #include "Audio/Presentation/AudioSFXToggle.h"
 #include "Bootstrapping/BattleScenes.h"
+#include "Bootstrapping/DebugScenes.h"
 #include "Bootstrapping/LiveOpsScenes.h"
 #include "Bootstrapping/SceneKit.h"
 #include "Bootstrapping/SceneNames.h"
@@ -490,6 +491,7 @@ void RegisterGameScenes(engine::SceneSystem& scenes, engine::AssetDatabase& asse
     scenes.Register(Scenes::IapRequestOverlay,
                     [](engine::Scene&) { BuildOverlay("IapRequestOverlay", IapOrder); });
     RegisterLiveOpsScenes(scenes, assets);
+    RegisterDebugScenes(scenes, assets);
 }
 
 } // namespace Kavo::Ringfort::Bootstrapping

@@ -29,5 +29,7 @@ inline constexpr const char* BattlePassPage = "s_BattlePassPage";
 inline constexpr const char* PremiumBattlePassPopUp = "s_PremiumBattlePassPopUp";
 inline constexpr const char* LuckyDrawScreen = "s_LuckyDrawScreen";
 inline constexpr const char* LuckyDrawProbabilitiesPopUp = "s_LuckyDrawProbabilitiesPopUp";
+// Opened only by F12 in a run started with --debug-menu.
+inline constexpr const char* DebugMenu = "s_DebugMenu";
 
 } // namespace Kavo::Ringfort::Bootstrapping::Scenes

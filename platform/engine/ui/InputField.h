@@ -21,6 +21,7 @@ struct InputFieldSettings {
     sys::Ref<Graphic> caret;
     // The most characters (code points) the value holds; 0 for no limit.
     int characterLimit = 0;
+    bool operator==(const InputFieldSettings&) const = default;
 };
 
 class InputField : public Selectable {
@@ -35,7 +36,9 @@ public:
         map.Remap(settings_.textComponent, settings_.placeholder, settings_.caret);
     }
 
+    // The field's own settings; Selectable::Settings() holds the selectable's.
     const InputFieldSettings& Settings() const { return settings_; }
+    using Selectable::SetSettings;
     void SetSettings(InputFieldSettings settings);
 
     const std::string& GetText() const { return text_; }

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -73,6 +74,7 @@ protected:
         auto outsideRect = outside->GetComponent<RectTransform>();
         auto otherRect = CreateUIObject("Other")->GetComponent<RectTransform>();
         auto toggleGroup = outside->AddComponent<ToggleGroup>();
+        auto outsideText = CreateUIObject("OutsideText")->AddComponent<Text>();
         GraphicSettings graphic{
             .color = {1, 0, 0, 1}, .raycastTarget = false, .material = sys::MakeRef<Material>("Glow")};
         SelectableSettings selectable{.interactable = false,
@@ -269,6 +271,11 @@ protected:
                 [](Button& button) { EXPECT_EQ(button.OnClick().ListenerCount(), 0u); }),
             Row<Toggle, Selectable, Toggle>(
                 "Toggle", selectable, {.isOn = true, .checkGraphic = outsideImage, .group = toggleGroup}),
+            Row<InputField, Selectable, InputField>("InputField", selectable,
+                                                    {.textComponent = outsideText,
+                                                     .placeholder = outsideImage,
+                                                     .caret = outsideImage,
+                                                     .characterLimit = 8}),
             Row<Slider, Selectable, Slider>("Slider", selectable,
                                             {.fillRect = outsideRect,
                                              .handleRect = otherRect,

@@ -8,15 +8,24 @@
 
 namespace Kavo::Cameras {
 
-class ParallaxBackground : public ReactiveAssets::ReactiveAssetReferenceComponent<engine::Camera> {
+// The designer-set fields of ParallaxBackground, copied whole with its object.
+struct ParallaxBackgroundSettings {
+    float parallaxEffectStrength = 1.0f;
+    bool operator==(const ParallaxBackgroundSettings&) const = default;
+};
+
+class ParallaxBackground : public ReactiveAssets::ReactiveAssetReferenceComponent<engine::Camera>,
+                           public ParallaxBackgroundSettings {
 public:
     ParallaxBackground() = default;
     ParallaxBackground(const ParallaxBackground& other)
         : sys::Object(other), ReactiveAssetReferenceComponent<engine::Camera>(other),
-          parallaxEffectStrength(other.parallaxEffectStrength) {}
+          ParallaxBackgroundSettings(other) {}
     ENGINE_CLONEABLE(ParallaxBackground)
-
-    float parallaxEffectStrength = 1.0f;
+    const ParallaxBackgroundSettings& Settings() const { return *this; }
+    void SetSettings(const ParallaxBackgroundSettings& settings) {
+        static_cast<ParallaxBackgroundSettings&>(*this) = settings;
+    }
 
 protected:
     void Awake() override;

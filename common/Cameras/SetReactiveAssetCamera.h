@@ -8,18 +8,25 @@
 
 namespace Kavo::Cameras {
 
-class SetReactiveAssetCamera : public engine::Behaviour {
-public:
-    SetReactiveAssetCamera() = default;
-    SetReactiveAssetCamera(const SetReactiveAssetCamera& other)
-        : sys::Object(other), engine::Behaviour(other), reactiveCamera(other.reactiveCamera),
-          cameraToSet(other.cameraToSet), destroyExisting(other.destroyExisting) {}
-    ENGINE_CLONEABLE(SetReactiveAssetCamera)
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(cameraToSet); }
-
+// The designer-set fields of SetReactiveAssetCamera, copied whole with its object.
+struct SetReactiveAssetCameraSettings {
     sys::Ref<CameraReactiveAsset> reactiveCamera;
     sys::Ref<engine::Camera> cameraToSet;
     bool destroyExisting = false;
+    bool operator==(const SetReactiveAssetCameraSettings&) const = default;
+};
+
+class SetReactiveAssetCamera : public engine::Behaviour, public SetReactiveAssetCameraSettings {
+public:
+    SetReactiveAssetCamera() = default;
+    SetReactiveAssetCamera(const SetReactiveAssetCamera& other)
+        : sys::Object(other), engine::Behaviour(other), SetReactiveAssetCameraSettings(other) {}
+    ENGINE_CLONEABLE(SetReactiveAssetCamera)
+    const SetReactiveAssetCameraSettings& Settings() const { return *this; }
+    void SetSettings(const SetReactiveAssetCameraSettings& settings) {
+        static_cast<SetReactiveAssetCameraSettings&>(*this) = settings;
+    }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(cameraToSet); }
 
 protected:
     void Awake() override;

@@ -9,18 +9,25 @@
 
 namespace Kavo::Cameras {
 
-class SetUICamera : public engine::Behaviour {
-public:
-    SetUICamera() = default;
-    SetUICamera(const SetUICamera& other)
-        : sys::Object(other), engine::Behaviour(other), uiCamera(other.uiCamera), canvas(other.canvas),
-          deleteExistingCamera(other.deleteExistingCamera) {}
-    ENGINE_CLONEABLE(SetUICamera)
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(canvas); }
-
+// The designer-set fields of SetUICamera, copied whole with its object.
+struct SetUICameraSettings {
     sys::Ref<CameraReactiveAsset> uiCamera;
     sys::Ref<engine::Canvas> canvas;
     bool deleteExistingCamera = true;
+    bool operator==(const SetUICameraSettings&) const = default;
+};
+
+class SetUICamera : public engine::Behaviour, public SetUICameraSettings {
+public:
+    SetUICamera() = default;
+    SetUICamera(const SetUICamera& other)
+        : sys::Object(other), engine::Behaviour(other), SetUICameraSettings(other) {}
+    ENGINE_CLONEABLE(SetUICamera)
+    const SetUICameraSettings& Settings() const { return *this; }
+    void SetSettings(const SetUICameraSettings& settings) {
+        static_cast<SetUICameraSettings&>(*this) = settings;
+    }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(canvas); }
 
 protected:
     void Start() override;

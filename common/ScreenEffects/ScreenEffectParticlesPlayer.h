@@ -9,15 +9,24 @@
 
 namespace Kavo::ScreenEffects {
 
-class ScreenEffectParticlesPlayer : public ScreenEffectPlayerBase {
+// The designer-set fields of ScreenEffectParticlesPlayer, copied whole with its object.
+struct ScreenEffectParticlesPlayerSettings {
+    std::vector<sys::Ref<engine::ParticleSystem>> particleSystems;
+    bool operator==(const ScreenEffectParticlesPlayerSettings&) const = default;
+};
+
+class ScreenEffectParticlesPlayer : public ScreenEffectPlayerBase,
+                                    public ScreenEffectParticlesPlayerSettings {
 public:
     ScreenEffectParticlesPlayer() = default;
     ScreenEffectParticlesPlayer(const ScreenEffectParticlesPlayer& other)
-        : sys::Object(other), ScreenEffectPlayerBase(other), particleSystems(other.particleSystems) {}
+        : sys::Object(other), ScreenEffectPlayerBase(other), ScreenEffectParticlesPlayerSettings(other) {}
     ENGINE_CLONEABLE(ScreenEffectParticlesPlayer)
+    const ScreenEffectParticlesPlayerSettings& Settings() const { return *this; }
+    void SetSettings(const ScreenEffectParticlesPlayerSettings& settings) {
+        static_cast<ScreenEffectParticlesPlayerSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(particleSystems); }
-
-    std::vector<sys::Ref<engine::ParticleSystem>> particleSystems;
 
 protected:
     void StartShowing() override;

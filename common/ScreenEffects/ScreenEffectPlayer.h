@@ -7,15 +7,25 @@
 
 namespace Kavo::ScreenEffects {
 
-class ScreenEffectPlayer : public ScreenEffectPlayerBase, public virtual engine::IAnimationEventReceiver {
+// The designer-set fields of ScreenEffectPlayer, copied whole with its object.
+struct ScreenEffectPlayerSettings {
+    sys::Ref<engine::Animation> animation;
+    bool operator==(const ScreenEffectPlayerSettings&) const = default;
+};
+
+class ScreenEffectPlayer : public ScreenEffectPlayerBase,
+                           public virtual engine::IAnimationEventReceiver,
+                           public ScreenEffectPlayerSettings {
 public:
     ScreenEffectPlayer() = default;
     ScreenEffectPlayer(const ScreenEffectPlayer& other)
-        : sys::Object(other), ScreenEffectPlayerBase(other), animation(other.animation) {}
+        : sys::Object(other), ScreenEffectPlayerBase(other), ScreenEffectPlayerSettings(other) {}
     ENGINE_CLONEABLE(ScreenEffectPlayer)
+    const ScreenEffectPlayerSettings& Settings() const { return *this; }
+    void SetSettings(const ScreenEffectPlayerSettings& settings) {
+        static_cast<ScreenEffectPlayerSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(animation); }
-
-    sys::Ref<engine::Animation> animation;
 
     bool OnAnimationEvent(const engine::AnimationEvent& event) override;
 

@@ -9,15 +9,24 @@
 
 namespace Kavo::ScreenEffects {
 
-class ScreenEffectPlayerBase : public ReactiveAssets::ReactiveAssetReferenceComponent<IScreenEffect> {
+// The designer-set fields of ScreenEffectPlayerBase, copied whole with its object.
+struct ScreenEffectPlayerBaseSettings {
+    bool useCustomDuration = false;
+    float duration = 0.0f;
+    bool operator==(const ScreenEffectPlayerBaseSettings&) const = default;
+};
+
+class ScreenEffectPlayerBase : public ReactiveAssets::ReactiveAssetReferenceComponent<IScreenEffect>,
+                               public ScreenEffectPlayerBaseSettings {
 public:
     ScreenEffectPlayerBase() = default;
     ScreenEffectPlayerBase(const ScreenEffectPlayerBase& other)
         : sys::Object(other), ReactiveAssetReferenceComponent<IScreenEffect>(other),
-          useCustomDuration(other.useCustomDuration), duration(other.duration) {}
-
-    bool useCustomDuration = false;
-    float duration = 0.0f;
+          ScreenEffectPlayerBaseSettings(other) {}
+    const ScreenEffectPlayerBaseSettings& Settings() const { return *this; }
+    void SetSettings(const ScreenEffectPlayerBaseSettings& settings) {
+        static_cast<ScreenEffectPlayerBaseSettings&>(*this) = settings;
+    }
 
     void OnPlay();
     // `duration` when useCustomDuration, else what the player's own content lasts.

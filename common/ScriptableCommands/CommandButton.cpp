@@ -10,20 +10,20 @@ namespace Kavo::ScriptableCommands {
 
 void CommandButton::OnEnable() {
     StopListening();
-    if (!button_) {
+    if (!settings_.button) {
         throw sys::NullReferenceException();
     }
-    listenedTo_ = button_;
-    listener_ = button_->OnClick().AddListener(sys::Weakly(*this, &CommandButton::OnClick));
+    listenedTo_ = settings_.button;
+    listener_ = settings_.button->OnClick().AddListener(sys::Weakly(*this, &CommandButton::OnClick));
 }
 
 void CommandButton::OnClick() {
     // A command that throws before it hands out its task is reported like one whose task fails.
     try {
-        if (!command_) {
+        if (!settings_.command) {
             throw sys::NullReferenceException();
         }
-        command_->Run().Forget();
+        settings_.command->Run().Forget();
     } catch (...) {
         tasks::Task<>::FromException(std::current_exception()).Forget();
     }

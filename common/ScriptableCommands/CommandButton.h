@@ -9,25 +9,34 @@
 
 namespace Kavo::ScriptableCommands {
 
+// The designer-set fields of a command button, copied whole with its object.
+struct CommandButtonSettings {
+    sys::Ref<ScriptableCommand> command;
+    sys::Ref<engine::Button> button;
+    bool operator==(const CommandButtonSettings&) const = default;
+};
+
 class CommandButton : public engine::Behaviour {
 public:
     CommandButton() = default;
     // Copies the stored fields; the copy listens on its own.
     CommandButton(const CommandButton& other)
-        : sys::Object(other), engine::Behaviour(other), command_(other.command_), button_(other.button_) {}
+        : sys::Object(other), engine::Behaviour(other), settings_(other.settings_) {}
     ~CommandButton() override { StopListening(); }
     ENGINE_CLONEABLE(CommandButton)
 
     // --- stored fields ---
-    const sys::Ref<ScriptableCommand>& Command() const { return command_; }
-    void SetCommand(sys::Ref<ScriptableCommand> value) { command_ = std::move(value); }
-    const sys::Ref<engine::Button>& GetButton() const { return button_; }
-    void SetButton(sys::Ref<engine::Button> value) { button_ = std::move(value); }
+    const CommandButtonSettings& Settings() const { return settings_; }
+    void SetSettings(const CommandButtonSettings& settings) { settings_ = settings; }
+    const sys::Ref<ScriptableCommand>& Command() const { return settings_.command; }
+    void SetCommand(sys::Ref<ScriptableCommand> value) { settings_.command = std::move(value); }
+    const sys::Ref<engine::Button>& GetButton() const { return settings_.button; }
+    void SetButton(sys::Ref<engine::Button> value) { settings_.button = std::move(value); }
 
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(button_); }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(settings_.button); }
 
     // The editor's reset hook: the button on this component's own object.
-    void Reset() { button_ = GetComponent<engine::Button>(); }
+    void Reset() { settings_.button = GetComponent<engine::Button>(); }
 
 protected:
     void OnEnable() override;
@@ -38,8 +47,7 @@ private:
     void OnClick();
     void StopListening();
 
-    sys::Ref<ScriptableCommand> command_;
-    sys::Ref<engine::Button> button_;
+    CommandButtonSettings settings_;
     sys::Ref<engine::Button> listenedTo_;
     engine::UIEvent::Token listener_ = 0;
 };

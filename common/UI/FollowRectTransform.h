@@ -8,16 +8,24 @@
 
 namespace Kavo::UI {
 
-class FollowRectTransform : public engine::Behaviour {
+// The designer-set fields of FollowRectTransform, copied whole with its object.
+struct FollowRectTransformSettings {
+    sys::Ref<engine::RectTransform> Target;
+    engine::Vector2 Direction{1.0f, 0.0f};
+    bool operator==(const FollowRectTransformSettings&) const = default;
+};
+
+class FollowRectTransform : public engine::Behaviour, public FollowRectTransformSettings {
 public:
     FollowRectTransform() = default;
     FollowRectTransform(const FollowRectTransform& other)
-        : sys::Object(other), engine::Behaviour(other), Target(other.Target), Direction(other.Direction) {}
+        : sys::Object(other), engine::Behaviour(other), FollowRectTransformSettings(other) {}
     ENGINE_CLONEABLE(FollowRectTransform)
+    const FollowRectTransformSettings& Settings() const { return *this; }
+    void SetSettings(const FollowRectTransformSettings& settings) {
+        static_cast<FollowRectTransformSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(Target); }
-
-    sys::Ref<engine::RectTransform> Target;
-    engine::Vector2 Direction{1.0f, 0.0f};
 
 protected:
     void LateUpdate() override;

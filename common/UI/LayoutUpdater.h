@@ -11,20 +11,27 @@
 
 namespace Kavo::UI {
 
-class LayoutUpdater : public engine::Behaviour {
+// The designer-set fields of LayoutUpdater, copied whole with its object.
+struct LayoutUpdaterSettings {
+    std::vector<sys::Ref<engine::LayoutGroup>> layoutGroups;
+    std::vector<sys::Ref<engine::ContentSizeFitter>> contentSizeFitters;
+    bool operator==(const LayoutUpdaterSettings&) const = default;
+};
+
+class LayoutUpdater : public engine::Behaviour, public LayoutUpdaterSettings {
 public:
     LayoutUpdater() = default;
     LayoutUpdater(const LayoutUpdater& other)
-        : sys::Object(other), engine::Behaviour(other), layoutGroups(other.layoutGroups),
-          contentSizeFitters(other.contentSizeFitters) {}
+        : sys::Object(other), engine::Behaviour(other), LayoutUpdaterSettings(other) {}
     ENGINE_CLONEABLE(LayoutUpdater)
+    const LayoutUpdaterSettings& Settings() const { return *this; }
+    void SetSettings(const LayoutUpdaterSettings& settings) {
+        static_cast<LayoutUpdaterSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(layoutGroups);
         map.Remap(contentSizeFitters);
     }
-
-    std::vector<sys::Ref<engine::LayoutGroup>> layoutGroups;
-    std::vector<sys::Ref<engine::ContentSizeFitter>> contentSizeFitters;
 
     void UpdateLayout();
 

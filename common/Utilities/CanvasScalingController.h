@@ -7,17 +7,25 @@
 
 namespace Kavo::Utilities {
 
-class CanvasScalingController : public engine::Behaviour {
+// The designer-set fields of CanvasScalingController, copied whole with its object.
+struct CanvasScalingControllerSettings {
+    sys::Ref<engine::CanvasScaler> canvasScaler;
+    bool operator==(const CanvasScalingControllerSettings&) const = default;
+};
+
+class CanvasScalingController : public engine::Behaviour, public CanvasScalingControllerSettings {
 public:
     static constexpr float ReferenceAspectRatio = 0.5625f;
 
     CanvasScalingController() = default;
     CanvasScalingController(const CanvasScalingController& other)
-        : sys::Object(other), engine::Behaviour(other), canvasScaler(other.canvasScaler) {}
+        : sys::Object(other), engine::Behaviour(other), CanvasScalingControllerSettings(other) {}
     ENGINE_CLONEABLE(CanvasScalingController)
+    const CanvasScalingControllerSettings& Settings() const { return *this; }
+    void SetSettings(const CanvasScalingControllerSettings& settings) {
+        static_cast<CanvasScalingControllerSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(canvasScaler); }
-
-    sys::Ref<engine::CanvasScaler> canvasScaler;
 
     // 1 (height) when width / height > 0.5625, else 0 (width).
     static float GetMatchWidthOrHeight();

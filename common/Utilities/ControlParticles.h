@@ -8,15 +8,23 @@
 
 namespace Kavo::Utilities {
 
-class ControlParticles : public engine::Behaviour {
+// The designer-set fields of ControlParticles, copied whole with its object.
+struct ControlParticlesSettings {
+    std::vector<sys::Ref<engine::ParticleSystem>> particleSystems;
+    bool operator==(const ControlParticlesSettings&) const = default;
+};
+
+class ControlParticles : public engine::Behaviour, public ControlParticlesSettings {
 public:
     ControlParticles() = default;
     ControlParticles(const ControlParticles& other)
-        : sys::Object(other), engine::Behaviour(other), particleSystems(other.particleSystems) {}
+        : sys::Object(other), engine::Behaviour(other), ControlParticlesSettings(other) {}
     ENGINE_CLONEABLE(ControlParticles)
+    const ControlParticlesSettings& Settings() const { return *this; }
+    void SetSettings(const ControlParticlesSettings& settings) {
+        static_cast<ControlParticlesSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(particleSystems); }
-
-    std::vector<sys::Ref<engine::ParticleSystem>> particleSystems;
 
     void Play();
     void Stop();

@@ -7,14 +7,22 @@
 
 namespace Kavo::Utilities {
 
-class PlaySynchronizedAnimationClip : public engine::Behaviour {
+// The designer-set fields of PlaySynchronizedAnimationClip, copied whole with its object.
+struct PlaySynchronizedAnimationClipSettings {
+    sys::Ref<engine::AnimationClip> animation;
+    bool operator==(const PlaySynchronizedAnimationClipSettings&) const = default;
+};
+
+class PlaySynchronizedAnimationClip : public engine::Behaviour, public PlaySynchronizedAnimationClipSettings {
 public:
     PlaySynchronizedAnimationClip() = default;
     PlaySynchronizedAnimationClip(const PlaySynchronizedAnimationClip& other)
-        : sys::Object(other), engine::Behaviour(other), animation(other.animation) {}
+        : sys::Object(other), engine::Behaviour(other), PlaySynchronizedAnimationClipSettings(other) {}
     ENGINE_CLONEABLE(PlaySynchronizedAnimationClip)
-
-    sys::Ref<engine::AnimationClip> animation;
+    const PlaySynchronizedAnimationClipSettings& Settings() const { return *this; }
+    void SetSettings(const PlaySynchronizedAnimationClipSettings& settings) {
+        static_cast<PlaySynchronizedAnimationClipSettings&>(*this) = settings;
+    }
 
 protected:
     void Update() override;

@@ -16,6 +16,7 @@ struct Keyframe {
     constexpr Keyframe(float t, float v) : time(t), value(v) {}
     constexpr Keyframe(float t, float v, float in, float out)
         : time(t), value(v), inTangent(in), outTangent(out) {}
+    bool operator==(const Keyframe&) const = default;
 };
 
 // Clamp (and Once, Default, ClampForever) hold the end keys' values; Loop repeats; PingPong mirrors.
@@ -51,6 +52,7 @@ public:
     WrapMode PreWrapMode() const { return preWrap_; }
     void SetPreWrapMode(WrapMode mode) { preWrap_ = mode; }
     WrapMode PostWrapMode() const { return postWrap_; }
+    bool operator==(const AnimationCurve&) const = default;
     void SetPostWrapMode(WrapMode mode) { postWrap_ = mode; }
 
 private:

@@ -8,15 +8,24 @@
 
 namespace Kavo::Audio::Presentation {
 
-class AudioVolumeToggle : public ReactiveAssets::ReactiveAssetReferenceComponent<IAudioController> {
+// The designer-set fields of AudioVolumeToggle, copied whole with its object.
+struct AudioVolumeToggleSettings {
+    sys::Ref<engine::Toggle> toggle;
+    bool operator==(const AudioVolumeToggleSettings&) const = default;
+};
+
+class AudioVolumeToggle : public ReactiveAssets::ReactiveAssetReferenceComponent<IAudioController>,
+                          public AudioVolumeToggleSettings {
 public:
     AudioVolumeToggle() = default;
     AudioVolumeToggle(const AudioVolumeToggle& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent<IAudioController>(other), toggle(other.toggle) {
+        : sys::Object(other), ReactiveAssetReferenceComponent<IAudioController>(other),
+          AudioVolumeToggleSettings(other) {}
+    const AudioVolumeToggleSettings& Settings() const { return *this; }
+    void SetSettings(const AudioVolumeToggleSettings& settings) {
+        static_cast<AudioVolumeToggleSettings&>(*this) = settings;
     }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(toggle); }
-
-    sys::Ref<engine::Toggle> toggle;
 
 protected:
     void OnModelChanged(const sys::Ref<IAudioController>& model) override;

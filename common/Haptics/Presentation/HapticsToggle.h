@@ -8,17 +8,26 @@
 
 namespace Kavo::Haptics::Presentation {
 
-class HapticsToggle : public ReactiveAssets::ReactiveAssetReferenceComponent<IHapticsEnabledController> {
+// The designer-set fields of HapticsToggle, copied whole with its object.
+struct HapticsToggleSettings {
+    sys::Ref<engine::Toggle> toggle;
+    bool operator==(const HapticsToggleSettings&) const = default;
+};
+
+class HapticsToggle : public ReactiveAssets::ReactiveAssetReferenceComponent<IHapticsEnabledController>,
+                      public HapticsToggleSettings {
 public:
     HapticsToggle() = default;
     HapticsToggle(const HapticsToggle& other)
         : sys::Object(other), ReactiveAssets::ReactiveAssetReferenceComponent<IHapticsEnabledController>(
                                   other),
-          toggle(other.toggle) {}
+          HapticsToggleSettings(other) {}
     ENGINE_CLONEABLE(HapticsToggle)
+    const HapticsToggleSettings& Settings() const { return *this; }
+    void SetSettings(const HapticsToggleSettings& settings) {
+        static_cast<HapticsToggleSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(toggle); }
-
-    sys::Ref<engine::Toggle> toggle;
 
     // Takes the toggle of its own object.
     void Reset() override;

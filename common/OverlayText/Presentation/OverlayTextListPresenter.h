@@ -14,22 +14,29 @@
 
 namespace Kavo::OverlayText::Presentation {
 
-class OverlayTextListPresenter : public OverlayTextPresenter {
-public:
-    OverlayTextListPresenter() = default;
-    OverlayTextListPresenter(const OverlayTextListPresenter& other)
-        : sys::Object(other), OverlayTextPresenter(other), textViews(other.textViews),
-          activeHandlers(other.activeHandlers), activeDurationInSeconds(other.activeDurationInSeconds) {}
-    ENGINE_CLONEABLE(OverlayTextListPresenter)
-    void RemapReferences(const engine::CloneMap& map) override {
-        map.Remap(textViews);
-        map.Remap(activeHandlers);
-    }
-
+// The designer-set fields of OverlayTextListPresenter, copied whole with its object.
+struct OverlayTextListPresenterSettings {
     // Slot i is textViews[i], shown and hidden by activeHandlers[i].
     std::vector<sys::Ref<UI::TextView>> textViews;
     std::vector<sys::Ref<Animations::ActiveHandler>> activeHandlers;
     float activeDurationInSeconds = 2.0f;
+    bool operator==(const OverlayTextListPresenterSettings&) const = default;
+};
+
+class OverlayTextListPresenter : public OverlayTextPresenter, public OverlayTextListPresenterSettings {
+public:
+    OverlayTextListPresenter() = default;
+    OverlayTextListPresenter(const OverlayTextListPresenter& other)
+        : sys::Object(other), OverlayTextPresenter(other), OverlayTextListPresenterSettings(other) {}
+    ENGINE_CLONEABLE(OverlayTextListPresenter)
+    const OverlayTextListPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const OverlayTextListPresenterSettings& settings) {
+        static_cast<OverlayTextListPresenterSettings&>(*this) = settings;
+    }
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(textViews);
+        map.Remap(activeHandlers);
+    }
 
     std::int32_t CurrentIndex() const { return currentIndex_; }
 

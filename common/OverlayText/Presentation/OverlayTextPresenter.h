@@ -9,13 +9,21 @@
 
 namespace Kavo::OverlayText::Presentation {
 
-class OverlayTextPresenter : public engine::Behaviour {
+// The designer-set fields of OverlayTextPresenter, copied whole with its object.
+struct OverlayTextPresenterSettings {
+    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<IOverlayTextController>> controller;
+    bool operator==(const OverlayTextPresenterSettings&) const = default;
+};
+
+class OverlayTextPresenter : public engine::Behaviour, public OverlayTextPresenterSettings {
 public:
     OverlayTextPresenter() = default;
     OverlayTextPresenter(const OverlayTextPresenter& other)
-        : sys::Object(other), engine::Behaviour(other), controller(other.controller) {}
-
-    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<IOverlayTextController>> controller;
+        : sys::Object(other), engine::Behaviour(other), OverlayTextPresenterSettings(other) {}
+    const OverlayTextPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const OverlayTextPresenterSettings& settings) {
+        static_cast<OverlayTextPresenterSettings&>(*this) = settings;
+    }
 
 protected:
     virtual void OnTextAdded(const IOverlayTextController::OverlayTextSignal& text) = 0;

@@ -7,16 +7,16 @@
 namespace Kavo::Ticks {
 
 void AddComponentsToCompositeTickable::Reset() {
-    components_.clear();
+    settings_.components.clear();
     for (auto& component : GetComponents<engine::Component>()) {
         if (sys::Is<ITickable>(component)) {
-            components_.push_back(component);
+            settings_.components.push_back(component);
         }
     }
 }
 
 void AddComponentsToCompositeTickable::OnValidate() {
-    for (auto& component : components_) {
+    for (auto& component : settings_.components) {
         if (engine::Alive(component) && !sys::Is<ITickable>(component)) {
             sys::Log::Error(sys::TypeOfInstance(*component).Name() + " does not implement ITickable", this);
         }
@@ -29,13 +29,13 @@ AddComponentsToCompositeTickable::AsTickable(const sys::Ref<engine::Component>& 
 }
 
 void AddComponentsToCompositeTickable::OnEnable() {
-    if (!tickables_ || !tickables_->Value()) {
+    if (!settings_.tickables || !settings_.tickables->Value()) {
         throw sys::NullReferenceException();
     }
     // Kept so that disabling leaves the composite it joined, even when the asset was reset and
     // holds another one by then.
-    joined_ = tickables_->Value();
-    for (auto& component : components_) {
+    joined_ = settings_.tickables->Value();
+    for (auto& component : settings_.components) {
         if (auto tickable = AsTickable(component)) {
             joined_->Add(tickable);
         }
@@ -48,7 +48,7 @@ void AddComponentsToCompositeTickable::OnDisable() {
     if (!composite) {
         return;
     }
-    for (auto& component : components_) {
+    for (auto& component : settings_.components) {
         if (auto tickable = AsTickable(component)) {
             composite->Remove(tickable);
         }

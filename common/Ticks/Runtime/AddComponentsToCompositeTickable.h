@@ -11,25 +11,35 @@
 
 namespace Kavo::Ticks {
 
+// The designer-set fields of the component, copied whole with its object.
+struct AddComponentsToCompositeTickableSettings {
+    std::vector<sys::Ref<engine::Component>> components;
+    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<CompositeTickable>> tickables;
+    bool operator==(const AddComponentsToCompositeTickableSettings&) const = default;
+};
+
 class AddComponentsToCompositeTickable : public engine::Behaviour {
 public:
     AddComponentsToCompositeTickable() = default;
     AddComponentsToCompositeTickable(const AddComponentsToCompositeTickable& other)
-        : sys::Object(other), engine::Behaviour(other), components_(other.components_),
-          tickables_(other.tickables_) {}
+        : sys::Object(other), engine::Behaviour(other), settings_(other.settings_) {}
     ENGINE_CLONEABLE(AddComponentsToCompositeTickable)
 
     // --- stored fields ---
-    const std::vector<sys::Ref<engine::Component>>& Components() const { return components_; }
-    void SetComponents(std::vector<sys::Ref<engine::Component>> value) { components_ = std::move(value); }
+    const AddComponentsToCompositeTickableSettings& Settings() const { return settings_; }
+    void SetSettings(const AddComponentsToCompositeTickableSettings& settings) { settings_ = settings; }
+    const std::vector<sys::Ref<engine::Component>>& Components() const { return settings_.components; }
+    void SetComponents(std::vector<sys::Ref<engine::Component>> value) {
+        settings_.components = std::move(value);
+    }
     const sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<CompositeTickable>>& Tickables() const {
-        return tickables_;
+        return settings_.tickables;
     }
     void SetTickables(sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<CompositeTickable>> value) {
-        tickables_ = std::move(value);
+        settings_.tickables = std::move(value);
     }
 
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(components_); }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(settings_.components); }
 
     // The editor's reset hook: every component of this object that is a tickable, in object order.
     void Reset();
@@ -48,8 +58,7 @@ private:
     // Null for an empty (null or destroyed) entry, which is skipped.
     static sys::Ref<ITickable> AsTickable(const sys::Ref<engine::Component>& component);
 
-    std::vector<sys::Ref<engine::Component>> components_;
-    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<CompositeTickable>> tickables_;
+    AddComponentsToCompositeTickableSettings settings_;
     sys::Ref<CompositeTickable> joined_;
 };
 

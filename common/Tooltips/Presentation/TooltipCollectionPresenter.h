@@ -11,8 +11,15 @@
 
 namespace Kavo::Tooltips::Presentation {
 
-class TooltipCollectionPresenter
-    : public ReactiveAssets::ReactiveAssetReferenceComponent<ITooltipController> {
+// The designer-set fields of TooltipCollectionPresenter, copied whole with its object.
+struct TooltipCollectionPresenterSettings {
+    // As many as can be shown at once.
+    std::vector<sys::Ref<TooltipPresenter>> tooltipPresenters;
+    bool operator==(const TooltipCollectionPresenterSettings&) const = default;
+};
+
+class TooltipCollectionPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<ITooltipController>,
+                                   public TooltipCollectionPresenterSettings {
 public:
     static constexpr const char* NoFreePresenterWarning =
         "Every tooltip presenter is in use; the tooltip is not shown";
@@ -20,12 +27,13 @@ public:
     TooltipCollectionPresenter() = default;
     TooltipCollectionPresenter(const TooltipCollectionPresenter& other)
         : sys::Object(other), ReactiveAssetReferenceComponent<ITooltipController>(other),
-          tooltipPresenters(other.tooltipPresenters) {}
+          TooltipCollectionPresenterSettings(other) {}
     ENGINE_CLONEABLE(TooltipCollectionPresenter)
+    const TooltipCollectionPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const TooltipCollectionPresenterSettings& settings) {
+        static_cast<TooltipCollectionPresenterSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(tooltipPresenters); }
-
-    // As many as can be shown at once.
-    std::vector<sys::Ref<TooltipPresenter>> tooltipPresenters;
 
     std::size_t ActivePresenterCount() const { return activePresenters_.size(); }
 

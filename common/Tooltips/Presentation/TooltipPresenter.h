@@ -11,23 +11,32 @@
 
 namespace Kavo::Tooltips::Presentation {
 
-class TooltipPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Tooltip> {
+// The designer-set fields of TooltipPresenter, copied whole with its object.
+struct TooltipPresenterSettings {
+    sys::Ref<engine::Canvas> canvas;
+    sys::Ref<Cameras::CameraReactiveAsset> activeCamera;
+    sys::Ref<UI::TextView> textView;
+    bool operator==(const TooltipPresenterSettings&) const = default;
+};
+
+class TooltipPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<Tooltip>,
+                         public TooltipPresenterSettings {
 public:
     static constexpr const char* NonOrthographicCameraError = "Non-orthographic cameras are not supported";
 
     TooltipPresenter() = default;
     TooltipPresenter(const TooltipPresenter& other)
-        : sys::Object(other), ReactiveAssetReferenceComponent<Tooltip>(other), canvas(other.canvas),
-          activeCamera(other.activeCamera), textView(other.textView) {}
+        : sys::Object(other), ReactiveAssetReferenceComponent<Tooltip>(other),
+          TooltipPresenterSettings(other) {}
     ENGINE_CLONEABLE(TooltipPresenter)
+    const TooltipPresenterSettings& Settings() const { return *this; }
+    void SetSettings(const TooltipPresenterSettings& settings) {
+        static_cast<TooltipPresenterSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override {
         map.Remap(canvas);
         map.Remap(textView);
     }
-
-    sys::Ref<engine::Canvas> canvas;
-    sys::Ref<Cameras::CameraReactiveAsset> activeCamera;
-    sys::Ref<UI::TextView> textView;
 
     void UpdateView();
 

@@ -8,15 +8,23 @@
 
 namespace Kavo::UI {
 
-class ButtonClickBehaviour : public engine::Behaviour {
+// The designer-set fields of ButtonClickBehaviour, copied whole with its object.
+struct ButtonClickBehaviourSettings {
+    sys::Ref<engine::Button> button;
+    bool operator==(const ButtonClickBehaviourSettings&) const = default;
+};
+
+class ButtonClickBehaviour : public engine::Behaviour, public ButtonClickBehaviourSettings {
 public:
     ButtonClickBehaviour() = default;
     ButtonClickBehaviour(const ButtonClickBehaviour& other)
-        : sys::Object(other), engine::Behaviour(other), button(other.button) {}
+        : sys::Object(other), engine::Behaviour(other), ButtonClickBehaviourSettings(other) {}
+    const ButtonClickBehaviourSettings& Settings() const { return *this; }
+    void SetSettings(const ButtonClickBehaviourSettings& settings) {
+        static_cast<ButtonClickBehaviourSettings&>(*this) = settings;
+    }
     ~ButtonClickBehaviour() override { Unsubscribe(); }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(button); }
-
-    sys::Ref<engine::Button> button;
 
 protected:
     void OnEnable() override;

@@ -7,14 +7,22 @@
 
 namespace Kavo::UI {
 
-class OpenLinkButton : public ButtonClickBehaviour {
+// The designer-set fields of OpenLinkButton, copied whole with its object.
+struct OpenLinkButtonSettings {
+    std::string url;
+    bool operator==(const OpenLinkButtonSettings&) const = default;
+};
+
+class OpenLinkButton : public ButtonClickBehaviour, public OpenLinkButtonSettings {
 public:
     OpenLinkButton() = default;
     OpenLinkButton(const OpenLinkButton& other)
-        : sys::Object(other), ButtonClickBehaviour(other), url(other.url) {}
+        : sys::Object(other), ButtonClickBehaviour(other), OpenLinkButtonSettings(other) {}
     ENGINE_CLONEABLE(OpenLinkButton)
-
-    std::string url;
+    const OpenLinkButtonSettings& Settings() const { return *this; }
+    void SetSettings(const OpenLinkButtonSettings& settings) {
+        static_cast<OpenLinkButtonSettings&>(*this) = settings;
+    }
 
 protected:
     void OnClicked() override;

@@ -18,29 +18,35 @@
 
 namespace Kavo::UI {
 
-class SwipeableContentView : public engine::Behaviour,
-                             public engine::IBeginDragHandler,
-                             public engine::IDragHandler,
-                             public engine::IEndDragHandler {
-public:
-    using IntProperty = rx::IReadOnlyReactiveProperty<std::int32_t>;
-
-    SwipeableContentView() = default;
-    SwipeableContentView(const SwipeableContentView& other)
-        : sys::Object(other), engine::Behaviour(other), previousButton(other.previousButton),
-          nextButton(other.nextButton), animationDuration(other.animationDuration),
-          swipeAnimationClip(other.swipeAnimationClip), dragSpeedMultiplier(other.dragSpeedMultiplier),
-          fastSwipeThreshold(other.fastSwipeThreshold) {}
-    ENGINE_CLONEABLE(SwipeableContentView)
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(previousButton, nextButton); }
-    ~SwipeableContentView() override;
-
+// The designer-set fields of SwipeableContentView, copied whole with its object.
+struct SwipeableContentViewSettings {
     sys::Ref<engine::Button> previousButton;
     sys::Ref<engine::Button> nextButton;
     float animationDuration = 0.3f;
     sys::Ref<engine::AnimationClip> swipeAnimationClip;
     float dragSpeedMultiplier = 1.25f;
     float fastSwipeThreshold = 0.2f;
+    bool operator==(const SwipeableContentViewSettings&) const = default;
+};
+
+class SwipeableContentView : public engine::Behaviour,
+                             public engine::IBeginDragHandler,
+                             public engine::IDragHandler,
+                             public engine::IEndDragHandler,
+                             public SwipeableContentViewSettings {
+public:
+    using IntProperty = rx::IReadOnlyReactiveProperty<std::int32_t>;
+
+    SwipeableContentView() = default;
+    SwipeableContentView(const SwipeableContentView& other)
+        : sys::Object(other), engine::Behaviour(other), SwipeableContentViewSettings(other) {}
+    ENGINE_CLONEABLE(SwipeableContentView)
+    const SwipeableContentViewSettings& Settings() const { return *this; }
+    void SetSettings(const SwipeableContentViewSettings& settings) {
+        static_cast<SwipeableContentViewSettings&>(*this) = settings;
+    }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(previousButton, nextButton); }
+    ~SwipeableContentView() override;
 
     void SetUp(const sys::Ref<rx::IReactiveProperty<std::int32_t>>& selectedIndex,
                sys::Ref<IntProperty> minValue, sys::Ref<IntProperty> maxValue);

@@ -10,16 +10,23 @@
 
 namespace Kavo::Selectables::Presentation {
 
-class HoldableCustomButton : public CustomButton {
+// The designer-set fields of HoldableCustomButton, copied whole with its object.
+struct HoldableCustomButtonSettings {
+    std::int32_t heldAmountMaxCurve = 10;
+    tween::AnimationCurve holdTimeCurve = tween::AnimationCurve::Constant(0.0f, 1.0f, 0.5f);
+    bool operator==(const HoldableCustomButtonSettings&) const = default;
+};
+
+class HoldableCustomButton : public CustomButton, public HoldableCustomButtonSettings {
 public:
     HoldableCustomButton() = default;
     HoldableCustomButton(const HoldableCustomButton& other)
-        : sys::Object(other), CustomButton(other), heldAmountMaxCurve(other.heldAmountMaxCurve),
-          holdTimeCurve(other.holdTimeCurve) {}
+        : sys::Object(other), CustomButton(other), HoldableCustomButtonSettings(other) {}
     ENGINE_CLONEABLE(HoldableCustomButton)
-
-    std::int32_t heldAmountMaxCurve = 10;
-    tween::AnimationCurve holdTimeCurve = tween::AnimationCurve::Constant(0.0f, 1.0f, 0.5f);
+    const HoldableCustomButtonSettings& Settings() const { return *this; }
+    void SetSettings(const HoldableCustomButtonSettings& settings) {
+        static_cast<HoldableCustomButtonSettings&>(*this) = settings;
+    }
 
     sys::Ref<rx::IReadOnlyReactiveProperty<bool>> IsHeld() const { return isHeld_; }
 

@@ -10,18 +10,25 @@
 
 namespace Kavo::UI {
 
-class TextTrailingDotsAnimator : public engine::Behaviour {
-public:
-    TextTrailingDotsAnimator() = default;
-    TextTrailingDotsAnimator(const TextTrailingDotsAnimator& other)
-        : sys::Object(other), engine::Behaviour(other), textView(other.textView),
-          intervalTimeSeconds(other.intervalTimeSeconds), trailingDots(other.trailingDots) {}
-    ENGINE_CLONEABLE(TextTrailingDotsAnimator)
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(textView); }
-
+// The designer-set fields of TextTrailingDotsAnimator, copied whole with its object.
+struct TextTrailingDotsAnimatorSettings {
     sys::Ref<TextView> textView;
     float intervalTimeSeconds = 0.5f;
     std::int32_t trailingDots = 3;
+    bool operator==(const TextTrailingDotsAnimatorSettings&) const = default;
+};
+
+class TextTrailingDotsAnimator : public engine::Behaviour, public TextTrailingDotsAnimatorSettings {
+public:
+    TextTrailingDotsAnimator() = default;
+    TextTrailingDotsAnimator(const TextTrailingDotsAnimator& other)
+        : sys::Object(other), engine::Behaviour(other), TextTrailingDotsAnimatorSettings(other) {}
+    ENGINE_CLONEABLE(TextTrailingDotsAnimator)
+    const TextTrailingDotsAnimatorSettings& Settings() const { return *this; }
+    void SetSettings(const TextTrailingDotsAnimatorSettings& settings) {
+        static_cast<TextTrailingDotsAnimatorSettings&>(*this) = settings;
+    }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(textView); }
 
 protected:
     void Start() override;

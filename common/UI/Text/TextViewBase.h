@@ -15,18 +15,25 @@
 
 namespace Kavo::UI {
 
-class TextViewBase : public engine::Behaviour {
-public:
-    TextViewBase() = default;
-    TextViewBase(const TextViewBase& other)
-        : sys::Object(other), engine::Behaviour(other), text(other.text), format(other.format),
-          formatArgumentCount(other.formatArgumentCount) {}
-    void RemapReferences(const engine::CloneMap& map) override { map.Remap(text); }
-
+// The designer-set fields of TextViewBase, copied whole with its object.
+struct TextViewBaseSettings {
     // The text component shown; null means the one on the same object.
     sys::Ref<engine::Text> text;
     std::string format;
     std::int32_t formatArgumentCount = 0;
+    bool operator==(const TextViewBaseSettings&) const = default;
+};
+
+class TextViewBase : public engine::Behaviour, public TextViewBaseSettings {
+public:
+    TextViewBase() = default;
+    TextViewBase(const TextViewBase& other)
+        : sys::Object(other), engine::Behaviour(other), TextViewBaseSettings(other) {}
+    const TextViewBaseSettings& Settings() const { return *this; }
+    void SetSettings(const TextViewBaseSettings& settings) {
+        static_cast<TextViewBaseSettings&>(*this) = settings;
+    }
+    void RemapReferences(const engine::CloneMap& map) override { map.Remap(text); }
 
     bool IsFormatStringInUse() const { return !format.empty(); }
     const std::optional<std::vector<sys::Any>>& FormatArguments() const { return formatArguments_; }

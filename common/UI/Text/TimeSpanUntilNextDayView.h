@@ -10,17 +10,24 @@
 
 namespace Kavo::UI {
 
-class TimeSpanUntilNextDayView : public engine::Behaviour {
+// The designer-set fields of TimeSpanUntilNextDayView, copied whole with its object.
+struct TimeSpanUntilNextDayViewSettings {
+    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<TimeProviders::ITimeProvider>> timeProvider;
+    sys::Ref<TimeSpanView> timeSpanView;
+    bool operator==(const TimeSpanUntilNextDayViewSettings&) const = default;
+};
+
+class TimeSpanUntilNextDayView : public engine::Behaviour, public TimeSpanUntilNextDayViewSettings {
 public:
     TimeSpanUntilNextDayView() = default;
     TimeSpanUntilNextDayView(const TimeSpanUntilNextDayView& other)
-        : sys::Object(other), engine::Behaviour(other), timeProvider(other.timeProvider),
-          timeSpanView(other.timeSpanView) {}
+        : sys::Object(other), engine::Behaviour(other), TimeSpanUntilNextDayViewSettings(other) {}
     ENGINE_CLONEABLE(TimeSpanUntilNextDayView)
+    const TimeSpanUntilNextDayViewSettings& Settings() const { return *this; }
+    void SetSettings(const TimeSpanUntilNextDayViewSettings& settings) {
+        static_cast<TimeSpanUntilNextDayViewSettings&>(*this) = settings;
+    }
     void RemapReferences(const engine::CloneMap& map) override { map.Remap(timeSpanView); }
-
-    sys::Ref<ReactiveAssets::ReadOnlyReactiveAsset<TimeProviders::ITimeProvider>> timeProvider;
-    sys::Ref<TimeSpanView> timeSpanView;
 
 protected:
     void Start() override;

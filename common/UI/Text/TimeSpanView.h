@@ -13,7 +13,13 @@
 
 namespace Kavo::UI {
 
-class TimeSpanView : public TextViewBase {
+// The designer-set fields of TimeSpanView, copied whole with its object.
+struct TimeSpanViewSettings {
+    bool autoTickDown = false;
+    bool operator==(const TimeSpanViewSettings&) const = default;
+};
+
+class TimeSpanView : public TextViewBase, public TimeSpanViewSettings {
 public:
     struct Context {
         sys::TimeSpan timeSpan;
@@ -24,10 +30,12 @@ public:
 
     TimeSpanView() = default;
     TimeSpanView(const TimeSpanView& other)
-        : sys::Object(other), TextViewBase(other), autoTickDown(other.autoTickDown) {}
+        : sys::Object(other), TextViewBase(other), TimeSpanViewSettings(other) {}
     ENGINE_CLONEABLE(TimeSpanView)
-
-    bool autoTickDown = false;
+    const TimeSpanViewSettings& Settings() const { return *this; }
+    void SetSettings(const TimeSpanViewSettings& settings) {
+        static_cast<TimeSpanViewSettings&>(*this) = settings;
+    }
 
     // With the view's own format and countdown setting.
     void SetTimespan(sys::TimeSpan timeSpan, const std::vector<std::string>& arguments);

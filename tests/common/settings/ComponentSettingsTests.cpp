@@ -1,8 +1,13 @@
 // Instantiate copies every framework component's designer-set settings whole, level by level of
 // its class.
 #include "Animations/ActiveHandler.h"
+#include "Audio/Presentation/AudioMusicToggle.h"
 #include "Cameras/CameraReactiveAsset.h"
+#include "Cameras/ParallaxBackground.h"
+#include "Cameras/SetReactiveAssetCamera.h"
+#include "Cameras/SetUICamera.h"
 #include "ColorPalettes/ApplyShadedColorToUIGraphics.h"
+#include "Haptics/Presentation/HapticsToggle.h"
 #include "InAppPurchases/ConsumableInAppPurchase.h"
 #include "InAppPurchases/InAppPurchaseManager.h"
 #include "InAppPurchases/Presentation/BuyIAPButton.h"
@@ -18,16 +23,43 @@
 #include "Onboarding/OnboardingPointerPresenter.h"
 #include "Onboarding/OnboardingReactiveAssets.h"
 #include "Onboarding/OnboardingSceneSwitches.h"
+#include "OverlayText/OverlayTextControllerReactiveAsset.h"
+#include "OverlayText/Presentation/OverlayTextListPresenter.h"
+#include "ScreenEffects/ScreenEffectParticlesPlayer.h"
+#include "ScreenEffects/ScreenEffectPlayer.h"
+#include "ScriptableCommands/CommandButton.h"
+#include "ScriptableCommands/Commands.h"
 #include "SignalBus/SignalBusReactiveAsset.h"
+#include "Ticks/Runtime/AddComponentsToCompositeTickable.h"
+#include "Ticks/Runtime/CompositeTickableReactiveAsset.h"
 #include "TimeProvider/TimeProviderReactiveAsset.h"
+#include "Tooltips/Presentation/TooltipCollectionPresenter.h"
+#include "Tooltips/Presentation/TooltipPresenter.h"
+#include "UI/Buttons/OpenLinkButton.h"
+#include "UI/FollowRectTransform.h"
+#include "UI/LayoutUpdater.h"
+#include "UI/RecycleScroller/SwipeableContentView.h"
+#include "UI/Selectables/HoldableCustomButton.h"
+#include "UI/Text/TextTrailingDotsAnimator.h"
 #include "UI/Text/TextView.h"
+#include "UI/Text/TimeSpanUntilNextDayView.h"
 #include "UI/Text/TimeSpanView.h"
+#include "UI/Text/VersionText.h"
+#include "Utilities/CanvasScalingController.h"
+#include "Utilities/ControlParticles.h"
+#include "Utilities/OrthographicWorldCanvasScaler.h"
+#include "Utilities/PlaySynchronizedAnimationClip.h"
+#include "Utilities/RandomizeAnimationTime.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UniformRoundedCorners.h"
 #include "services/crashreporting/CrashReporter.h"
@@ -178,9 +210,105 @@ protected:
         };
     }
 
+    // Toggles, cameras, overlays, effects, commands, ticks, tooltips, buttons, texts and utilities.
+    std::vector<SettingsCase> FrameworkCases() {
+        using namespace Kavo;
+        auto text = OnUIObject<UI::TextView>("Text");
+        auto button = OnUIObject<engine::Button>("Button");
+        auto otherButton = OnUIObject<engine::Button>("Other button");
+        auto toggle = OnUIObject<engine::Toggle>("Toggle");
+        auto canvas = OnUIObject<engine::Canvas>("Canvas");
+        auto animation = OnUIObject<engine::Animation>("Animation");
+        auto clip = sys::MakeRef<engine::AnimationClip>();
+        auto particles = OnUIObject<engine::ParticleSystem>("Particles");
+        auto cameraAsset = sys::MakeRef<Cameras::CameraReactiveAsset>();
+        auto handler = OnUIObject<Animations::ActiveHandler>("Handler");
+        auto timeSpan = OnUIObject<UI::TimeSpanView>("Time span");
+        auto rect = engine::CreateUIObject("Target")->GetComponent<engine::RectTransform>();
+        return {
+            Row<Audio::Presentation::AudioMusicToggle, Audio::Presentation::AudioVolumeToggle>(
+                "AudioMusicToggle", {.toggle = toggle}),
+            Row<Haptics::Presentation::HapticsToggle, Haptics::Presentation::HapticsToggle>(
+                "HapticsToggle", {.toggle = toggle}),
+            Row<Cameras::ParallaxBackground, Cameras::ParallaxBackground>("ParallaxBackground",
+                                                                          {.parallaxEffectStrength = 0.25f}),
+            Row<Cameras::SetReactiveAssetCamera, Cameras::SetReactiveAssetCamera>(
+                "SetReactiveAssetCamera", {.reactiveCamera = cameraAsset,
+                                           .cameraToSet = OnUIObject<engine::Camera>("Camera"),
+                                           .destroyExisting = true}),
+            Row<Cameras::SetUICamera, Cameras::SetUICamera>(
+                "SetUICamera", {.uiCamera = cameraAsset, .canvas = canvas, .deleteExistingCamera = false}),
+            Row<OverlayText::Presentation::OverlayTextListPresenter,
+                OverlayText::Presentation::OverlayTextPresenter,
+                OverlayText::Presentation::OverlayTextListPresenter>(
+                "OverlayTextListPresenter",
+                {.controller = sys::MakeRef<OverlayText::OverlayTextControllerReactiveAsset>()},
+                {.textViews = {text}, .activeHandlers = {handler}, .activeDurationInSeconds = 4}),
+            Row<ScreenEffects::ScreenEffectParticlesPlayer, ScreenEffects::ScreenEffectPlayerBase,
+                ScreenEffects::ScreenEffectParticlesPlayer>("ScreenEffectParticlesPlayer",
+                                                            {.useCustomDuration = true, .duration = 2},
+                                                            {.particleSystems = {particles}}),
+            Row<ScreenEffects::ScreenEffectPlayer, ScreenEffects::ScreenEffectPlayerBase,
+                ScreenEffects::ScreenEffectPlayer>(
+                "ScreenEffectPlayer", {.useCustomDuration = true, .duration = 3}, {.animation = animation}),
+            Row<ScriptableCommands::CommandButton, ScriptableCommands::CommandButton>(
+                "CommandButton",
+                {.command = sys::MakeRef<ScriptableCommands::Delay>(1.0f), .button = button}),
+            Row<Ticks::AddComponentsToCompositeTickable, Ticks::AddComponentsToCompositeTickable>(
+                "AddComponentsToCompositeTickable",
+                {.components = {text}, .tickables = sys::MakeRef<Ticks::CompositeTickableReactiveAsset>()}),
+            Row<Tooltips::Presentation::TooltipPresenter, Tooltips::Presentation::TooltipPresenter>(
+                "TooltipPresenter", {.canvas = canvas, .activeCamera = cameraAsset, .textView = text}),
+            Row<Tooltips::Presentation::TooltipCollectionPresenter,
+                Tooltips::Presentation::TooltipCollectionPresenter>(
+                "TooltipCollectionPresenter",
+                {.tooltipPresenters = {OnUIObject<Tooltips::Presentation::TooltipPresenter>("Tooltip")}}),
+            Row<UI::OpenLinkButton, UI::ButtonClickBehaviour, UI::OpenLinkButton>(
+                "OpenLinkButton", {.button = button}, {.url = "https://example.com"}),
+            Row<UI::FollowRectTransform, UI::FollowRectTransform>("FollowRectTransform",
+                                                                  {.Target = rect, .Direction = {0, 1}}),
+            Row<UI::LayoutUpdater, UI::LayoutUpdater>(
+                "LayoutUpdater", {.layoutGroups = {OnUIObject<engine::VerticalLayoutGroup>("Column")},
+                                  .contentSizeFitters = {OnUIObject<engine::ContentSizeFitter>("Fitter")}}),
+            Row<UI::SwipeableContentView, UI::SwipeableContentView>("SwipeableContentView",
+                                                                    {.previousButton = button,
+                                                                     .nextButton = otherButton,
+                                                                     .animationDuration = 0.5f,
+                                                                     .swipeAnimationClip = clip,
+                                                                     .dragSpeedMultiplier = 2,
+                                                                     .fastSwipeThreshold = 0.4f}),
+            Row<Selectables::Presentation::HoldableCustomButton,
+                Selectables::Presentation::HoldableCustomButton>(
+                "HoldableCustomButton",
+                {.heldAmountMaxCurve = 20, .holdTimeCurve = tween::AnimationCurve::Linear(0, 1, 1, 0.25f)}),
+            Row<UI::TextTrailingDotsAnimator, UI::TextTrailingDotsAnimator>(
+                "TextTrailingDotsAnimator",
+                {.textView = text, .intervalTimeSeconds = 0.25f, .trailingDots = 5}),
+            Row<UI::TimeSpanView, UI::TextViewBase, UI::TimeSpanView>(
+                "TimeSpanView",
+                {.text = OnUIObject<engine::Text>("Label"), .format = "{0} left", .formatArgumentCount = 1},
+                {.autoTickDown = true}),
+            Row<UI::TimeSpanUntilNextDayView, UI::TimeSpanUntilNextDayView>(
+                "TimeSpanUntilNextDayView",
+                {.timeProvider = sys::MakeRef<TimeProviders::TimeProviderReactiveAsset>(),
+                 .timeSpanView = timeSpan}),
+            Row<UI::VersionText, UI::VersionText>("VersionText", {.textView = text}),
+            Row<Utilities::CanvasScalingController, Utilities::CanvasScalingController>(
+                "CanvasScalingController", {.canvasScaler = OnUIObject<engine::CanvasScaler>("Scaler")}),
+            Row<Utilities::ControlParticles, Utilities::ControlParticles>("ControlParticles",
+                                                                          {.particleSystems = {particles}}),
+            Row<Template::UI::OrthographicWorldCanvasScaler, Template::UI::OrthographicWorldCanvasScaler>(
+                "OrthographicWorldCanvasScaler", {.orthographicSize = 8}),
+            Row<Utilities::PlaySynchronizedAnimationClip, Utilities::PlaySynchronizedAnimationClip>(
+                "PlaySynchronizedAnimationClip", {.animation = clip}),
+            Row<Utilities::RandomizeAnimationTime, Utilities::RandomizeAnimationTime>(
+                "RandomizeAnimationTime", {.animation = animation}),
+        };
+    }
+
     std::vector<SettingsCase> Cases() {
         std::vector<SettingsCase> cases;
-        for (auto group : {OnboardingCases(), PresentationCases()}) {
+        for (auto group : {OnboardingCases(), PresentationCases(), FrameworkCases()}) {
             for (auto& row : group) {
                 cases.push_back(std::move(row));
             }

@@ -28,10 +28,11 @@ function(rf_library target)
     endif()
 endfunction()
 
-# rf_test(<target> DEPS <targets>...)
-#   One GoogleTest program from every .cpp in the calling folder.
+# rf_test(<target> DEPS <targets>... [LABELS <labels>...])
+#   One GoogleTest program from every .cpp in the calling folder; its tests carry the labels
+#   (`ctest -L <label>` runs only them, `-LE <label>` all others).
 function(rf_test target)
-    cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(A "" "" "DEPS;LABELS" ${ARGN})
     file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     if(NOT srcs)
         message(STATUS "${target}: no test sources yet")
@@ -41,7 +42,7 @@ function(rf_test target)
     target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
     target_link_libraries(${target} PRIVATE ${A_DEPS} rf_testsupport GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "RINGFORT_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "RINGFORT_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS "${A_LABELS}")
 endfunction()
 
 # rf_bench(<target> DEPS <targets>...)

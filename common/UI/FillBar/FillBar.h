@@ -16,6 +16,15 @@ namespace Kavo::UI {
 
 class FillBar : public ReactiveAssets::ReactiveAssetReferenceComponent<float> {
 public:
+    FillBar() = default;
+    // A copy (a pooled enemy's bar) has the same settings and no running slide.
+    FillBar(const FillBar& other)
+        : sys::Object(other), ReactiveAssetReferenceComponent(other),
+          fillBarTransform(other.fillBarTransform), flashGraphics(other.flashGraphics),
+          emptyPivotX(other.emptyPivotX), fullPivotX(other.fullPivotX),
+          changeAnimationDuration(other.changeAnimationDuration), fillValue(other.fillValue) {}
+    ENGINE_CLONEABLE(FillBar)
+
     sys::Ref<engine::RectTransform> fillBarTransform;
     std::vector<sys::Ref<engine::Graphic>> flashGraphics;
     float emptyPivotX = 1.0f;
@@ -26,6 +35,11 @@ public:
     // The editor's preview: shows fillValue at once.
     void OnValidate() override;
     bool IsAnimating() const;
+
+    void RemapReferences(const engine::CloneMap& map) override {
+        map.Remap(fillBarTransform);
+        map.Remap(flashGraphics);
+    }
 
 protected:
     void OnEnable() override;

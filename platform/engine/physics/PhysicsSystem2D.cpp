@@ -38,7 +38,17 @@ void PhysicsSystem2D::FixedStep(float fixedDelta) {
 }
 
 void PhysicsSystem2D::Simulate(float step) {
+    if (!(step > 0.0f)) {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto begin = Clock::now();
+    stepDone_ = begin;
     world_.Step(step);
+    const auto end = Clock::now();
+    ++timings_.steps;
+    timings_.stepSeconds += std::chrono::duration<double>(stepDone_ - begin).count();
+    timings_.dispatchSeconds += std::chrono::duration<double>(end - stepDone_).count();
 }
 
 std::uint32_t PhysicsSystem2D::LayerCollisionMask(int layer) const {
@@ -226,6 +236,7 @@ void PhysicsSystem2D::SyncAfterStep() {
         }
         Remember(*sync);
     }
+    stepDone_ = std::chrono::steady_clock::now();
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/physics2d/World.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -87,6 +88,15 @@ public:
     void LayerChanged(const GameObject& object);
     std::size_t SyncedBodyCount() const { return syncs_.size(); }
 
+    // Where the steps' time went, for profiling: the step itself (transform syncs and simulation)
+    // and the trigger messages and step callbacks after it, in seconds of the steady clock.
+    struct StepTimings {
+        std::int64_t steps = 0;
+        double stepSeconds = 0.0;
+        double dispatchSeconds = 0.0;
+    };
+    const StepTimings& Timings() const { return timings_; }
+
 private:
     void SyncBeforeStep();
     void SyncAfterStep();
@@ -99,6 +109,8 @@ private:
     std::vector<detail::BodySync*> syncs_;
     std::vector<Collider2D*> colliders_;
     std::vector<Collider2D*> pendingBuilds_;
+    StepTimings timings_;
+    std::chrono::steady_clock::time_point stepDone_;
 };
 
 } // namespace engine

@@ -59,6 +59,25 @@ TEST_F(FillBarTest, FillBarSetsTheFirstFrameAtOnceAndSlidesLaterChanges) {
     EXPECT_FLOAT_EQ(flash->Alpha(), 0.0f);
 }
 
+TEST_F(FillBarTest, ACopiedBarMovesItsOwnFillWithTheSameSettings) {
+    auto bar = Bar<FillBar>([&](FillBar& b) {
+        auto fill = engine::CreateUIObject("Fill");
+        fill->GetTransform()->SetParent(b.GetTransform());
+        b.fillBarTransform = std::dynamic_pointer_cast<engine::RectTransform>(fill->GetTransform());
+        b.emptyPivotX = 0.8f;
+        b.fullPivotX = 0.2f;
+        b.Model()->Set(1.0f);
+    });
+    auto copy = engine::Instantiate(bar->GetGameObject())->GetComponent<FillBar>();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(copy->fillBarTransform);
+    EXPECT_NE(copy->fillBarTransform, bar->fillBarTransform);
+    EXPECT_EQ(copy->fillBarTransform->Parent(), copy->GetTransform());
+    copy->Model()->Set(0.0f);
+    EXPECT_FLOAT_EQ(copy->fillBarTransform->Pivot().x, 0.8f);
+    EXPECT_FLOAT_EQ(bar->fillBarTransform->Pivot().x, 0.2f);
+}
+
 TEST_F(FillBarTest, HideIfFullHidesTheVisualsAndLeavesTheBar) {
     auto rect = Rect("Fill");
     auto visuals = Object("Visuals");

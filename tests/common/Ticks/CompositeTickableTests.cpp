@@ -181,12 +181,13 @@ TEST_P(MembershipDuringTickTest, TakesEffectAfterTheTick) {
     composite.Add(a);
     composite.Add(b);
     bool changed = false;
+    // The tick handlers name their probe by address: a probe holding itself would never be freed.
     for (const auto& probe : {a, b}) {
-        probe->onTick = [&, probe] {
+        probe->onTick = [&, self = probe.get()] {
             if (!changed) {
                 changed = true;
-                cast.self = probe;
-                cast.other = probe == a ? b : a;
+                cast.self = self == a.get() ? a : b;
+                cast.other = self == a.get() ? b : a;
                 row.during(cast);
             }
         };

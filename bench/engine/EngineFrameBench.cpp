@@ -92,10 +92,11 @@ void CanvasLayoutAndDrawList(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Engine engine{EngineOptions{true, DataFolder(), DataFolder() + "/assets", nullptr, "bench"}};
     RowCanvas canvas(engine, rows);
-    std::size_t commands = DrawList::Build().commands.size();
+    DrawList list;
+    std::size_t commands = list.Update().commands.size();
     auto start = benchsupport::allocations.load();
     for (auto _ : state) {
-        auto frame = DrawList::Build();
+        const auto& frame = list.Update();
         benchmark::DoNotOptimize(frame.commands.data());
     }
     benchsupport::ReportAllocations(state, start);
@@ -104,18 +105,34 @@ void CanvasLayoutAndDrawList(benchmark::State& state) {
 }
 BENCHMARK(CanvasLayoutAndDrawList)->Arg(50)->Arg(150)->Arg(500)->Unit(benchmark::kMicrosecond);
 
+// The same frame listed from nothing (as a screenshot lists it), without the kept commands.
+void CanvasDrawListFromNothing(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Engine engine{EngineOptions{true, DataFolder(), DataFolder() + "/assets", nullptr, "bench"}};
+    RowCanvas canvas(engine, rows);
+    DrawList::Build();
+    auto start = benchsupport::allocations.load();
+    for (auto _ : state) {
+        auto frame = DrawList::Build();
+        benchmark::DoNotOptimize(frame.commands.data());
+    }
+    benchsupport::ReportAllocations(state, start);
+}
+BENCHMARK(CanvasDrawListFromNothing)->Arg(500)->Unit(benchmark::kMicrosecond);
+
 // The same frame with one label's text changed before it.
 void CanvasFrameWithOneChangedText(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     Engine engine{EngineOptions{true, DataFolder(), DataFolder() + "/assets", nullptr, "bench"}};
     RowCanvas canvas(engine, rows);
-    DrawList::Build();
+    DrawList list;
+    list.Update();
     const std::string texts[2] = {"Item <color=#FFD700>one</color>", "Item <color=#FFD700>two</color>"};
     std::size_t i = 0;
     auto start = benchsupport::allocations.load();
     for (auto _ : state) {
         canvas.labels[static_cast<std::size_t>(rows / 2)]->SetText(texts[i++ & 1]);
-        auto frame = DrawList::Build();
+        const auto& frame = list.Update();
         benchmark::DoNotOptimize(frame.commands.data());
     }
     benchsupport::ReportAllocations(state, start);

@@ -100,6 +100,21 @@ public:
 
     // Every root object of every open scene, the kept ones last.
     std::vector<sys::Ref<GameObject>> AllRoots() const;
+    // `visit(GameObject&)` on each of them, in that order, without making a list (per-frame
+    // walks). The roots must not change meanwhile.
+    template <class F> void ForEachRoot(F&& visit) const {
+        for (std::size_t i = 0; i < scenes_.SceneCount(); ++i) {
+            const auto scene = scenes_.GetSceneAt(i);
+            for (const auto& root : scene->GetRootGameObjects()) {
+                visit(*root);
+            }
+        }
+        if (const auto& kept = scenes_.DontDestroyOnLoadSceneIfAny()) {
+            for (const auto& root : kept->GetRootGameObjects()) {
+                visit(*root);
+            }
+        }
+    }
 
 private:
     void RunFixedUpdate();

@@ -66,7 +66,14 @@ void EventSystem::RemoveRaycaster(const IRaycaster* raycaster) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& eventData) {
     std::vector<RaycastResult> results;
-    std::vector<sys::Ref<IRaycaster>> modules;
+    RaycastInto(eventData, results);
+    return results;
+}
+
+void EventSystem::RaycastInto(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    results.clear();
+    auto modules = std::move(modules_);
+    modules.clear();
     for (const auto& e : raycasters_) {
         if (auto r = e.raycaster.lock()) {
             modules.push_back(std::move(r));
@@ -86,7 +93,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& event
             results[i].module = m.get();
         }
     }
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    auto above = [](const RaycastResult& a, const RaycastResult& b) {
         int pa = a.module ? a.module->Priority() : 0;
         int pb = b.module ? b.module->Priority() : 0;
         if (pa != pb) {
@@ -102,25 +109,40 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& event
             return a.depth > b.depth;
         }
         return a.distance < b.distance;
-    });
+    };
+    // Stable, by insertion: a ray meets few objects, and a sort's buffer would allocate.
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        for (std::size_t j = i; j > 0 && above(results[j], results[j - 1]); --j) {
+            std::swap(results[j], results[j - 1]);
+        }
+    }
     results.erase(
         std::remove_if(results.begin(), results.end(), [](const RaycastResult& r) { return !r.gameObject; }),
         results.end());
-    return results;
+    // Given back without holding the raycasters.
+    modules.clear();
+    modules_ = std::move(modules);
 }
 
 RaycastResult EventSystem::RaycastTopmost(Vector2 screenPosition) {
     PointerEventData data;
     data.position = screenPosition;
-    auto all = RaycastAll(data);
-    return all.empty() ? RaycastResult{} : all.front();
+    auto all = std::move(results_);
+    RaycastInto(data, all);
+    RaycastResult top = all.empty() ? RaycastResult{} : all.front();
+    all.clear();
+    results_ = std::move(all);
+    return top;
 }
 
 void EventSystem::Raycast(Vector2 position) {
     pointer_.position = position;
-    auto all = RaycastAll(pointer_);
+    auto all = std::move(results_);
+    RaycastInto(pointer_, all);
     pointer_.pointerCurrentRaycast = all.empty() ? RaycastResult{} : all.front();
     over_ = pointer_.pointerCurrentRaycast.gameObject;
+    all.clear();
+    results_ = std::move(all);
 }
 
 void EventSystem::SetSelectedGameObject(sys::Ref<GameObject> go) {

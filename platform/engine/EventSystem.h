@@ -208,6 +208,8 @@ private:
     void PointerUp(Vector2 position, int button);
     void UpdateEnter(const sys::Ref<GameObject>& newEnter);
     void Raycast(Vector2 position);
+    // Every hit at the point into `results` (cleared first), topmost first.
+    void RaycastInto(const PointerEventData& eventData, std::vector<RaycastResult>& results);
 
     struct Entry {
         std::weak_ptr<IRaycaster> raycaster;
@@ -215,6 +217,10 @@ private:
     };
     std::vector<Entry> raycasters_;
     sys::Ref<IRaycaster> builtIn_;
+    // Buffers a ray borrows (a ray cast from inside another makes its own), so that a pointer
+    // event allocates nothing once they have grown.
+    std::vector<sys::Ref<IRaycaster>> modules_;
+    std::vector<RaycastResult> results_;
     PointerEventData pointer_;
     bool pressed_ = false;
     sys::Ref<GameObject> over_;

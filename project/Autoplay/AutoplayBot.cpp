@@ -18,20 +18,33 @@ namespace Kavo::Ringfort::Autoplay {
 
 namespace {
 
-// The enabled components of type T in every open scene, in scene and hierarchy order.
-template <class T> std::vector<sys::Ref<T>> Shown(const engine::Engine& engine) {
-    std::vector<sys::Ref<T>> found;
-    for (const auto& root : engine.AllRoots()) {
-        if (!root || !root->ActiveInHierarchy()) {
-            continue;
-        }
-        for (auto& component : root->GetComponentsInChildren<T>(false)) {
-            if (component->IsActiveAndEnabled()) {
-                found.push_back(std::move(component));
+// The object's T components, then those below it, in hierarchy order (active objects only).
+template <class T, class F> bool FirstIn(const engine::GameObject& go, F& found) {
+    for (const auto& component : go.Components()) {
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && typed->IsActiveAndEnabled()) {
+            // Shares the component's ownership without another cast.
+            if (found(sys::Ref<T>(component, typed))) {
+                return true;
             }
         }
     }
-    return found;
+    for (const auto& child : go.Children()) {
+        if (child->ActiveSelf() && FirstIn<T>(*child, found)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Asks `found(const sys::Ref<T>&)` of the enabled components of type T in every open scene, in
+// scene and hierarchy order, until it says yes; whether one did. Walks without making lists: the
+// bot looks every frame.
+template <class T, class F> bool FirstShown(const engine::Engine& engine, F&& found) {
+    bool done = false;
+    engine.ForEachRoot([&](const engine::GameObject& root) {
+        done = done || (root.ActiveInHierarchy() && FirstIn<T>(root, found));
+    });
+    return done;
 }
 
 bool Clickable(const sys::Ref<engine::Button>& button) {
@@ -65,10 +78,11 @@ int Score(const Skills::SkillConfig& config, float playerHealthFraction) {
 }
 
 template <class T> std::function<sys::Ref<T>()> BoundIn(std::weak_ptr<Bootstrap::BootstrapRunner> runner) {
-    return [runner]() -> sys::Ref<T> {
+    // The default key, boxed once instead of at every look-up of every frame.
+    return [runner, key = sys::Any("")]() -> sys::Ref<T> {
         auto live = runner.lock();
         const auto& container = live ? live->Container() : nullptr;
-        return container && container->HasValue<T>() ? container->Get<T>() : nullptr;
+        return container && container->HasValue<T>(key) ? container->Get<T>(key) : nullptr;
     };
 }
 
@@ -210,41 +224,45 @@ bool AutoplayBot::PressAcceptButtons() {
     if (settings_.acceptButtonNames.empty()) {
         return false;
     }
-    for (const auto& button : Shown<engine::Button>(engine_)) {
-        const auto& names = settings_.acceptButtonNames;
+    const auto& names = settings_.acceptButtonNames;
+    return FirstShown<engine::Button>(engine_, [&](const sys::Ref<engine::Button>& button) {
         if (!Clickable(button) ||
-            std::find(names.begin(), names.end(), button->GetGameObject()->Name()) == names.end()) {
-            continue;
+            std::find(names.begin(), names.end(), button->Owner()->Name()) == names.end()) {
+            return false;
         }
         engine::Vector2 point;
-        if (ScreenCentre(*button, point)) {
-            Click(point);
-            return true;
+        if (!ScreenCentre(*button, point)) {
+            return false;
         }
-    }
-    return false;
+        Click(point);
+        return true;
+    });
 }
 
 bool AutoplayBot::PressContinue() {
-    for (const auto& popUp : Shown<Presentation::LevelResultPopUpPresenter>(engine_)) {
-        if (popUp->HasContinued() || !Clickable(popUp->continueButton)) {
-            continue;
-        }
-        if (continueSince_ < 0.0) {
-            continueSince_ = Now();
-        }
-        if (Now() - continueSince_ < settings_.reactionSeconds) {
-            return true;
-        }
-        engine::Vector2 point;
-        if (ScreenCentre(*popUp->continueButton, point)) {
+    const bool pressed = FirstShown<Presentation::LevelResultPopUpPresenter>(
+        engine_, [&](const sys::Ref<Presentation::LevelResultPopUpPresenter>& popUp) {
+            if (popUp->HasContinued() || !Clickable(popUp->continueButton)) {
+                return false;
+            }
+            if (continueSince_ < 0.0) {
+                continueSince_ = Now();
+            }
+            if (Now() - continueSince_ < settings_.reactionSeconds) {
+                return true;
+            }
+            engine::Vector2 point;
+            if (!ScreenCentre(*popUp->continueButton, point)) {
+                return false;
+            }
             continueSince_ = -1.0;
             Click(point);
             return true;
-        }
+        });
+    if (!pressed) {
+        continueSince_ = -1.0;
     }
-    continueSince_ = -1.0;
-    return false;
+    return pressed;
 }
 
 bool AutoplayBot::ChooseSkill() {
@@ -253,8 +271,13 @@ bool AutoplayBot::ChooseSkill() {
         choiceOpenSince_ = -1.0;
         return false;
     }
-    auto popUps = Shown<Presentation::SkillChoicePopUpPresenter>(engine_);
-    if (popUps.empty()) {
+    sys::Ref<Presentation::SkillChoicePopUpPresenter> popUp;
+    FirstShown<Presentation::SkillChoicePopUpPresenter>(
+        engine_, [&](const sys::Ref<Presentation::SkillChoicePopUpPresenter>& shown) {
+            popUp = shown;
+            return true;
+        });
+    if (!popUp) {
         // The pop-up is still loading; a scene without the pop-up's presenter would hold the bot
         // here for good, which is said once.
         choiceOpenSince_ = -1.0;
@@ -267,7 +290,6 @@ bool AutoplayBot::ChooseSkill() {
         return true;
     }
     popUpMissingSince_ = -1.0;
-    const auto& popUp = popUps.front();
     const bool blocked =
         engine::Alive(popUp->raycastBlocker) && popUp->raycastBlocker->GetGameObject()->ActiveSelf();
     if (blocked) {

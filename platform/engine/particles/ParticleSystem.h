@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/ComponentKinds.h"
 
 #include <cstdint>
 #include <functional>
@@ -96,6 +97,7 @@ struct ParticleSystemSettings {
 
 class ParticleSystem : public Behaviour {
 public:
+    std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::ParticleSystem; }
     using CollisionCallback = std::function<void(const sys::Ref<GameObject>& other,
                                                  const std::vector<ParticleCollisionEvent>& events)>;
 

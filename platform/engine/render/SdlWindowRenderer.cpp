@@ -145,7 +145,7 @@ SdlWindowRenderer::~SdlWindowRenderer() {
 }
 
 void SdlWindowRenderer::Render() {
-    auto frame = DrawList::Build();
+    const DrawFrame& frame = drawList_.Update();
     // Painting is texture work in the GL driver; the frame's own list is built outside.
     [[maybe_unused]] SystemLibraryAllocations systemLibraries;
     painter_->Paint(frame, width_, height_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/IRenderer.h"
+#include "engine/ui/DrawList.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SdlPainter> painter_;
+    // Keeps the last frame's commands, so that an unchanged frame lists nothing anew.
+    DrawList drawList_;
     std::function<void(const SDL_Event&)> eventListener_;
     int width_ = 0;
     int height_ = 0;

@@ -58,15 +58,31 @@ void Camera::OnDisable() {
 }
 
 std::vector<sys::Ref<Camera>> Camera::AllCameras() {
-    auto out = Registry::ActiveAndEnabled();
-    std::stable_sort(out.begin(), out.end(),
-                     [](const auto& a, const auto& b) { return a->Depth() < b->Depth(); });
+    std::vector<sys::Ref<Camera>> out;
+    AllCameras(out);
     return out;
 }
 
+void Camera::AllCameras(std::vector<sys::Ref<Camera>>& out) {
+    out.clear();
+    Registry::ForEachActiveAndEnabled([&](const sys::Ref<Camera>& c) { out.push_back(c); });
+    // Stable, by insertion: there are few cameras, and a sort's buffer would allocate every frame.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        for (std::size_t j = i; j > 0 && out[j]->Depth() < out[j - 1]->Depth(); --j) {
+            std::swap(out[j], out[j - 1]);
+        }
+    }
+}
+
 sys::Ref<Camera> Camera::Main() {
-    auto all = AllCameras();
-    return all.empty() ? nullptr : all.front();
+    // The first of the lowest depth, as the sorted list would have it first.
+    sys::Ref<Camera> main;
+    Registry::ForEachActiveAndEnabled([&](const sys::Ref<Camera>& c) {
+        if (!main || c->Depth() < main->Depth()) {
+            main = c;
+        }
+    });
+    return main;
 }
 
 int Camera::PixelWidth() const {

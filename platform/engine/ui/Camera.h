@@ -78,6 +78,8 @@ public:
     static sys::Ref<Camera> Main();
     // Every enabled camera of the current engine, by ascending depth.
     static std::vector<sys::Ref<Camera>> AllCameras();
+    // The same into `out` (cleared first), whose buffer is reused.
+    static void AllCameras(std::vector<sys::Ref<Camera>>& out);
     // The camera rig's notification: raised for every enabled camera once a frame at post-late
     // update, after every LateUpdate had its chance to move the cameras.
     static sys::Ref<rx::IObservable<sys::Ref<Camera>>> OnCameraUpdated();

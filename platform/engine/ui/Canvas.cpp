@@ -15,6 +15,33 @@ namespace engine {
 
 namespace {
 using Registry = detail::EnabledRegistry<Canvas>;
+
+// A list kept from one call to the next, so that a steady frame allocates nothing; a call made
+// while it is in use (from inside a layout callback) gets one of its own.
+template <class T, int Use> class KeptList {
+public:
+    KeptList() : took_(!Busy()) { Busy() = true; }
+    ~KeptList() {
+        if (took_) {
+            Busy() = false;
+        }
+    }
+    KeptList(const KeptList&) = delete;
+    KeptList& operator=(const KeptList&) = delete;
+    T& Get() { return took_ ? Kept() : own_; }
+
+private:
+    static T& Kept() {
+        static T kept;
+        return kept;
+    }
+    static bool& Busy() {
+        static bool busy = false;
+        return busy;
+    }
+    bool took_;
+    T own_;
+};
 } // namespace
 
 void Canvas::Awake() {
@@ -173,12 +200,19 @@ void Canvas::UpdatePlacement() {
 
 void Canvas::ForceUpdateCanvases() {
     // Placing a canvas marks it when its size changes; then only marked branches are laid out.
-    std::vector<sys::Ref<RectTransform>> roots;
-    for (Canvas* c : CanvasWalk::RootCanvases()) {
+    KeptList<std::vector<Canvas*>, 0> canvasList;
+    KeptList<std::vector<sys::Ref<RectTransform>>, 1> rootList;
+    auto& canvases = canvasList.Get();
+    auto& roots = rootList.Get();
+    CanvasWalk::RootCanvases(canvases);
+    roots.clear();
+    for (Canvas* c : canvases) {
         c->UpdatePlacement();
         roots.push_back(c->GetRectTransform());
     }
     LayoutRebuilder::RebuildPending(roots);
+    // The kept list holds no canvas alive between calls.
+    roots.clear();
 }
 
 void Canvas::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
@@ -191,7 +225,10 @@ void Canvas::Raycast(const PointerEventData& eventData, std::vector<RaycastResul
         ForceUpdateCanvases();
     }
     Vector2 p = eventData.position;
-    for (const auto& batch : CanvasWalk::Collect({this})) {
+    KeptList<std::vector<UIBatch>, 2> batchList;
+    auto& batches = batchList.Get();
+    CanvasWalk::Collect(*this, batches);
+    for (const auto& batch : batches) {
         for (const auto& e : batch.entries) {
             Graphic& g = *e.graphic;
             if (!g.RaycastTarget() || !e.blocksRaycasts || !CanvasWalk::Inside(e.clip, p.x, p.y)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
 
 #include <optional>
 #include <vector>
@@ -13,8 +14,21 @@ class Canvas;
 class Camera;
 class Graphic;
 
+// A world placement as an affine map: the world images of the local axes (scale included) and
+// of the origin, composed down the walk.
+struct UIPlacement {
+    Vector3 x{1.0f, 0.0f, 0.0f};
+    Vector3 y{0.0f, 1.0f, 0.0f};
+    Vector3 z{0.0f, 0.0f, 1.0f};
+    Vector3 origin{};
+};
+
 struct UIGraphicEntry {
     Graphic* graphic = nullptr;
+    // Where the walk found the graphic's object and its rectangle (empty without a rect
+    // transform): what a kept drawing of it is checked against.
+    UIPlacement placement;
+    Rect rect;
     // The combined alpha of the canvas groups above.
     float groupAlpha = 1.0f;
     bool blocksRaycasts = true;
@@ -40,9 +54,13 @@ class CanvasWalk {
 public:
     // Every enabled root canvas in hierarchy order.
     static std::vector<Canvas*> RootCanvases();
+    static void RootCanvases(std::vector<Canvas*>& out);
     // The batches of the given root canvases, sorted for drawing (back to front); graphic depths
     // are renumbered in that order.
     static std::vector<UIBatch> Collect(const std::vector<Canvas*>& roots);
+    // The same into `out`, whose batches' entry lists are reused.
+    static void Collect(const std::vector<Canvas*>& roots, std::vector<UIBatch>& out);
+    static void Collect(Canvas& root, std::vector<UIBatch>& out);
     static bool Inside(const std::optional<Rect>& r, float x, float y);
 };
 

@@ -9,6 +9,7 @@
 #include "engine/math/Rect.h"
 #include "engine/ui/RichText.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,10 +50,27 @@ struct DrawFrame {
     std::vector<DrawCommand> commands;
 };
 
+// Lists frames of the running engine. An instance keeps the last frame it listed: a graphic
+// whose drawing inputs (placement, rectangle, settings, canvas group alpha, clip) are what they
+// were keeps its commands as they are, so a frame in which little changed costs little and a
+// steady one allocates nothing.
 class DrawList {
 public:
-    // Updates the canvases (placement and layout) and lists the frame of the running engine.
+    DrawList();
+    ~DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
+    // Updates the canvases (placement and layout) and lists this frame; valid until the next call.
+    const DrawFrame& Update();
+    // The same, listed from nothing (screenshots, tests).
     static DrawFrame Build();
+    // How many UI graphics the last Update listed anew instead of keeping their commands.
+    std::size_t GraphicsListedAnew() const;
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
 };
 
 } // namespace engine

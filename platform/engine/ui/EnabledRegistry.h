@@ -37,6 +37,16 @@ public:
         return out;
     }
 
+    // `visit(const sys::Ref<T>&)` on each of them, in the same order, without making a list.
+    template <class F> static void ForEachActiveAndEnabled(F&& visit) {
+        for (const auto& w : Entries()) {
+            if (auto c = std::static_pointer_cast<T>(w.lock());
+                c && c->IsAlive() && c->IsActiveAndEnabled()) {
+                visit(c);
+            }
+        }
+    }
+
 private:
     static std::vector<std::weak_ptr<Component>>& Entries() {
         static std::vector<std::weak_ptr<Component>> entries;

@@ -12,9 +12,9 @@ sys::Ref<RectTransform> Graphic::GetRectTransform() const {
 
 sys::Ref<Canvas> Graphic::GetCanvas() const {
     for (GameObject* go = Owner(); go; go = go->ParentObject()) {
-        for (const auto& c : go->GetComponents<Canvas>()) {
-            if (c->Enabled()) {
-                return c;
+        for (const auto& c : go->Components()) {
+            if ((c->KindBits() & ComponentKinds::Canvas) && static_cast<const Canvas&>(*c).Enabled()) {
+                return std::static_pointer_cast<Canvas>(c);
             }
         }
     }

@@ -104,7 +104,9 @@ void Fan(std::vector<Vertex>& out, Rect r, Vector2 c, float from, float to) {
     };
     // The boundary bends only at the corners, so the sweep's ends and the corners in between
     // give the exact outline.
-    std::vector<float> angles{from};
+    // The ends and at most one turn of each corner (the sweep is at most a full turn).
+    float angles[6] = {from};
+    std::size_t count = 1;
     const Vector2 corners[4] = {
         {r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
     float lo = std::min(from, to), hi = std::max(from, to);
@@ -115,15 +117,21 @@ void Fan(std::vector<Vertex>& out, Rect r, Vector2 c, float from, float to) {
         }
         float a = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
         for (float shifted = a - 720.0f; shifted <= hi; shifted += 360.0f) {
-            if (shifted > lo && shifted < hi) {
-                angles.push_back(shifted);
+            if (shifted > lo && shifted < hi && count < 5) {
+                angles[count++] = shifted;
             }
         }
     }
-    std::sort(angles.begin() + 1, angles.end(), [&](float x, float y) { return from < to ? x < y : x > y; });
-    angles.push_back(to);
+    // In sweep order (at most four to place).
+    for (std::size_t i = 2; i < count; ++i) {
+        for (std::size_t j = i; j > 1 && (from < to ? angles[j] < angles[j - 1] : angles[j] > angles[j - 1]);
+             --j) {
+            std::swap(angles[j], angles[j - 1]);
+        }
+    }
+    angles[count++] = to;
     Vector2 prev = BoundaryPoint(r, c, angles[0]);
-    for (std::size_t i = 1; i < angles.size(); ++i) {
+    for (std::size_t i = 1; i < count; ++i) {
         Vector2 next = BoundaryPoint(r, c, angles[i]);
         out.push_back({c, uvOf(c)});
         out.push_back({prev, uvOf(prev)});
@@ -136,9 +144,15 @@ void Fan(std::vector<Vertex>& out, Rect r, Vector2 c, float from, float to) {
 
 std::vector<Vertex> Image::BuildMesh() const {
     std::vector<Vertex> out;
-    auto rt = GetRectTransform();
+    BuildMesh(out);
+    return out;
+}
+
+void Image::BuildMesh(std::vector<Vertex>& out) const {
+    out.clear();
+    auto* rt = AsRectTransform(GetTransform().get());
     if (!rt) {
-        return out;
+        return;
     }
     Rect r = rt->GetRect();
     const auto& sprite = OverrideSprite();
@@ -148,7 +162,7 @@ std::vector<Vertex> Image::BuildMesh() const {
         if ((b.x > 0.0f || b.y > 0.0f || b.z > 0.0f || b.w > 0.0f) && region.width > 0.0f &&
             region.height > 0.0f) {
             Sliced(out, r, b, region, PixelsPerUnit());
-            return out;
+            return;
         }
     }
     if (settings_.preserveAspect && sprite) {
@@ -170,11 +184,11 @@ std::vector<Vertex> Image::BuildMesh() const {
     }
     if (settings_.type != Type::Filled || settings_.fillAmount >= 1.0f) {
         Quad(out, r, {0.0f, 0.0f, 1.0f, 1.0f});
-        return out;
+        return;
     }
     float f = settings_.fillAmount;
     if (f <= 0.0f) {
-        return out;
+        return;
     }
     switch (settings_.fillMethod) {
     case FillMethod::Horizontal: {
@@ -219,7 +233,6 @@ std::vector<Vertex> Image::BuildMesh() const {
         break;
     }
     }
-    return out;
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
+    std::uint32_t KindBits() const override { return Graphic::KindBits() | ComponentKinds::Image; }
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Fill origins: for Horizontal Left/Right, Vertical Bottom/Top, radial fills the corner or
@@ -100,6 +101,8 @@ public:
         Vector2 uv;
     };
     std::vector<Vertex> BuildMesh() const;
+    // The same into `out` (cleared first), whose buffer is reused.
+    void BuildMesh(std::vector<Vertex>& out) const;
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;

@@ -26,12 +26,20 @@ public:
         auto it = floats_.find(name);
         return it == floats_.end() ? 0.0f : it->second;
     }
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    void SetFloat(const std::string& name, float value) {
+        floats_[name] = value;
+        if (name == "_StencilComp") {
+            stencilCompare_ = static_cast<int>(value);
+        }
+    }
     int GetInt(const std::string& name) const { return static_cast<int>(GetFloat(name)); }
     void SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
 
     // The material UI graphics use when none is set (stencil compare "always").
     static const sys::Ref<Material>& DefaultUI();
+    // Whether the stencil compare ("_StencilComp") is "not equal", as an inverse mask's is; kept
+    // apart from the table because every graphic asks it every frame.
+    bool IsInverseMasking() const { return stencilCompare_ == StencilCompareNotEqual; }
 
     static constexpr int StencilCompareAlways = 8;
     static constexpr int StencilCompareNotEqual = 6;
@@ -40,6 +48,7 @@ private:
     std::string name_;
     Color color_ = Color::white();
     std::map<std::string, float> floats_;
+    int stencilCompare_ = -1; // none set
 };
 
 } // namespace engine

@@ -22,8 +22,16 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::GetRect() const {
+    // Up the chain by plain pointers: this runs for every element of every frame.
+    const GameObject* go = Owner();
+    const RectTransform* parent =
+        go && go->ParentObject() ? AsRectTransform(go->ParentObject()->GetTransform().get()) : nullptr;
+    return RectIn(parent ? parent->GetRect().Size() : Vector2{});
+}
+
+Rect RectTransform::RectIn(Vector2 parentSize) const {
     Vector2 size =
-        Vector2::Scale(ParentRect().Size(), settings_.anchorMax - settings_.anchorMin) + settings_.sizeDelta;
+        Vector2::Scale(parentSize, settings_.anchorMax - settings_.anchorMin) + settings_.sizeDelta;
     return {-settings_.pivot.x * size.x, -settings_.pivot.y * size.y, size.x, size.y};
 }
 

@@ -63,6 +63,8 @@ public:
 
     // The rectangle in local space (relative to the pivot).
     Rect GetRect() const;
+    // The rectangle in a parent rectangle of `parentSize` (what GetRect gives under its parent).
+    Rect RectIn(Vector2 parentSize) const;
     float Width() const { return GetRect().width; }
     float Height() const { return GetRect().height; }
     Vector2 Size() const { return GetRect().Size(); }

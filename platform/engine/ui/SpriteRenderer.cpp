@@ -68,13 +68,14 @@ Vector2 SpriteRenderer::LocalSize() const {
     return {r.width / ppu, r.height / ppu};
 }
 
-std::vector<Vector3> SpriteRenderer::WorldCorners() const {
+std::array<Vector3, 4> SpriteRenderer::WorldCorners() const {
     auto t = GetTransform();
     Vector2 size = LocalSize();
     Vector2 pivot = settings_.sprite ? settings_.sprite->Pivot() : Vector2{0.5f, 0.5f};
     float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     float x1 = x0 + size.x, y1 = y0 + size.y;
-    std::vector<Vector3> corners{{x0, y0, 0.0f}, {x0, y1, 0.0f}, {x1, y1, 0.0f}, {x1, y0, 0.0f}};
+    std::array<Vector3, 4> corners{Vector3{x0, y0, 0.0f}, Vector3{x0, y1, 0.0f}, Vector3{x1, y1, 0.0f},
+                                   Vector3{x1, y0, 0.0f}};
     if (t) {
         for (auto& c : corners) {
             c = t->TransformPoint(c);

@@ -5,7 +5,9 @@
 #include "engine/Asset.h"
 #include "engine/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/ui/ComponentKinds.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ struct SpriteRendererSettings {
 
 class SpriteRenderer : public Behaviour {
 public:
+    std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::SpriteRenderer; }
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;
     ENGINE_CLONEABLE(SpriteRenderer)
@@ -63,7 +66,7 @@ public:
     // The sprite's size in world units before the transform's scale (1 x 1 without a sprite size).
     Vector2 LocalSize() const;
     // The four world corners: bottom-left, top-left, top-right, bottom-right.
-    std::vector<Vector3> WorldCorners() const;
+    std::array<Vector3, 4> WorldCorners() const;
 
 private:
     SpriteRendererSettings settings_;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/GameObject.h"
+
 namespace engine {
 
 namespace {
@@ -105,12 +107,18 @@ const TextLayoutResult& Text::Measured(CachedLayout& cache, const LayoutKey& key
     }
     cache.key = key;
     cache.valid = true;
+    static std::uint64_t layouts = 0;
+    cache.stamp = ++layouts;
     return cache.result;
 }
 
 const TextLayoutResult& Text::LayoutInRect() const {
-    auto rt = GetRectTransform();
-    Vector2 size = rt ? rt->Size() : Vector2{};
+    const GameObject* go = Owner();
+    const RectTransform* rt = go ? AsRectTransform(go->GetTransform().get()) : nullptr;
+    return LayoutInRect(rt ? rt->Size() : Vector2{});
+}
+
+const TextLayoutResult& Text::LayoutInRect(Vector2 size) const {
     LayoutKey key;
     key.fontSize = settings_.fontSize;
     key.font = settings_.font.get();

@@ -26,6 +26,7 @@ struct TextSettings {
 
 class Text : public Graphic {
 public:
+    std::uint32_t KindBits() const override { return Graphic::KindBits() | ComponentKinds::Text; }
     Text() = default;
     // The copy measures and parses its text afresh.
     Text(const Text& other) : sys::Object(other), Graphic(other), settings_(other.settings_) {}
@@ -59,6 +60,11 @@ public:
     // The text laid out and aligned in the current rectangle (local space, from the top-left).
     // Kept until the text, its settings, its colour, its size or the text metrics change.
     const TextLayoutResult& LayoutInRect() const;
+    // The same for a rectangle of `size`, the current one's size (the drawing list has it at hand).
+    const TextLayoutResult& LayoutInRect(Vector2 size) const;
+    // Names the layout LayoutInRect gave last: another layout, of this text or any other, has
+    // another stamp (what a kept drawing of the text is checked against).
+    std::uint64_t LayoutInRectStamp() const { return inRect_.stamp; }
 
     // Unwrapped width.
     float PreferredWidth() const override;
@@ -84,6 +90,7 @@ private:
     };
     struct CachedLayout {
         bool valid = false;
+        std::uint64_t stamp = 0;
         LayoutKey key;
         TextLayoutResult result;
     };

@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ struct UIGradientSettings {
 
 class UIGradient : public Behaviour {
 public:
+    std::uint32_t KindBits() const override { return Behaviour::KindBits() | ComponentKinds::UIGradient; }
     UIGradient() = default;
     UIGradient(const UIGradient&) = default;
     ENGINE_CLONEABLE(UIGradient)

@@ -1,6 +1,7 @@
 #include "engine/EventSystem.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "system/Log.h"
 
 #include <algorithm>
@@ -27,19 +28,33 @@ public:
         if (!engine) {
             return;
         }
-        for (const auto& root : engine->AllRoots()) {
-            for (const auto& target : root->GetComponentsInChildren<IPointerTarget>(false)) {
-                auto* component = dynamic_cast<Component*>(target.get());
-                if (!component || !ExecuteEvents::IsLiveComponent(*component)) {
-                    continue;
-                }
-                RaycastResult hit;
-                if (target->HitTest(eventData.position, hit)) {
-                    hit.gameObject = component->GetGameObject();
-                    hit.module = this;
-                    hit.screenPosition = eventData.position;
-                    results.push_back(std::move(hit));
-                }
+        engine->ForEachRoot([&](const GameObject& root) {
+            if (root.ActiveInHierarchy()) {
+                Visit(root, eventData, results);
+            }
+        });
+    }
+
+private:
+    // The active hierarchy in order, without making lists: this runs at every pointer event.
+    void Visit(const GameObject& go, const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+        for (std::size_t i = 0; i < go.Components().size(); ++i) {
+            Component* component = go.Components()[i].get();
+            auto* target = dynamic_cast<IPointerTarget*>(component);
+            if (!target || !ExecuteEvents::IsLiveComponent(*component)) {
+                continue;
+            }
+            RaycastResult hit;
+            if (target->HitTest(eventData.position, hit)) {
+                hit.gameObject = component->GetGameObject();
+                hit.module = this;
+                hit.screenPosition = eventData.position;
+                results.push_back(std::move(hit));
+            }
+        }
+        for (std::size_t i = 0; i < go.Children().size(); ++i) {
+            if (const GameObject& child = *go.Children()[i]; child.ActiveSelf()) {
+                Visit(child, eventData, results);
             }
         }
     }

@@ -36,9 +36,15 @@ sys::Ref<CameraUpdates> UpdatesFor(tasks::PlayerLoop& loop) {
         if (!raw->HasObservers()) {
             return;
         }
-        for (const auto& camera : Camera::AllCameras()) {
+        // A list kept between frames (moved out while in use, so a nested call makes its own).
+        static std::vector<sys::Ref<Camera>> kept;
+        auto cameras = std::move(kept);
+        Camera::AllCameras(cameras);
+        for (const auto& camera : cameras) {
             raw->OnNext(camera);
         }
+        cameras.clear();
+        kept = std::move(cameras);
     });
     all[&loop] = updates;
     return updates;
